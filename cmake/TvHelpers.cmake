@@ -1,0 +1,70 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# tv_add_subdirs(): add each direct child folder that has a CMakeLists.txt, in name order.
+function(tv_add_subdirs)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# tv_add_gtest(name SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [OWN_MAIN])
+# One googletest executable, one CTest entry. On Windows it runs under Wine through
+# the emulator wrapper, from the program folder, so sibling DLLs are found as at run time.
+function(tv_add_gtest name)
+  cmake_parse_arguments(T "OWN_MAIN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(TV_LIBFUZZER)
+    return()  # the fuzz build holds only fuzz targets
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gmock gtest)
+  if(NOT T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE gtest_main)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${TV_BIN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
+
+# tv_add_fuzz(name SOURCES ... [LIBS ...] [CORPUS dir] [SECONDS n])
+# A fuzz target defines LLVMFuzzerTestOneInput. With TV_LIBFUZZER it links libFuzzer;
+# otherwise it links a driver that replays the corpus and then mutates it at random
+# for a bounded time. Either way CTest runs it for SECONDS (default 20). Host only.
+function(tv_add_fuzz name)
+  if(WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "CORPUS;SECONDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT F_SECONDS)
+    set(F_SECONDS 20)
+  endif()
+  if(TV_LIBFUZZER)
+    add_executable(${name} ${F_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    set(corpus_copy ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+    file(MAKE_DIRECTORY ${corpus_copy})
+    set(cmd ${name} -max_total_time=${F_SECONDS} -rss_limit_mb=2048 -print_final_stats=1 ${corpus_copy})
+    if(F_CORPUS)
+      list(APPEND cmd ${F_CORPUS})
+    endif()
+    add_test(NAME ${name} COMMAND ${cmd})
+  else()
+    add_executable(${name} ${F_SOURCES} ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_driver.cpp)
+    target_link_libraries(${name} PRIVATE ${F_LIBS})
+    add_test(NAME ${name} COMMAND ${name} ${F_SECONDS} ${F_CORPUS})
+  endif()
+  math(EXPR t "${F_SECONDS} + 120")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${t} LABELS fuzz)
+endfunction()

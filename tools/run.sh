@@ -1,0 +1,12 @@
+#!/bin/bash
+# Builds the Windows client and starts it. On Linux it runs under Wine, on the current
+# display or, when none is set, on a display server of its own. Arguments go to the client
+# (a launch record: see README.md).
+set -e
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j "$(nproc)"
+[ -n "${DISPLAY:-}" ] && export TV_USE_DISPLAY=1
+cd build/windows/bin
+exec ../winrun.sh Tessavune.exe "$@"

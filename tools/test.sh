@@ -1,0 +1,22 @@
+#!/bin/bash
+# Installs what is missing, builds the host, fuzz and Windows configurations and runs every
+# test (the Windows ones under Wine). Exits non-zero on any failure.
+set -u
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh || exit 1
+jobs=$(nproc)
+status=0
+run() { echo "+ $*"; "$@" || status=1; }
+
+for preset in host fuzz windows; do
+    echo "=== $preset ==="
+    cmake --preset "$preset" >/dev/null || { status=1; continue; }
+    cmake --build --preset "$preset" -j "$jobs" || { status=1; continue; }
+    case $preset in
+        fuzz)    run ctest --preset fuzz -L fuzz -j "$jobs" ;;
+        windows) run ctest --preset windows -j 8 --timeout 600
+                 build/windows/winrun.sh --stop ;;
+        *)       run ctest --preset "$preset" -j "$jobs" ;;
+    esac
+done
+exit $status
