@@ -7,6 +7,7 @@
 
 #ifdef _WIN32
 #include <windef.h>
+#include <wingdi.h>  // RGB, GetRValue, GetGValue, GetBValue
 #else
 typedef int BOOL;
 typedef uint8_t BYTE;
