@@ -163,7 +163,7 @@ COLORREF GifReader::BackgroundColour() const
     if (m_background >= int(m_global.size()))
         return 0;
     const GifRgb& c = m_global[m_background];
-    return RGB(c.r, c.g, c.b);
+    return COLORREF(c.r | (c.g << 8) | (DWORD(c.b) << 16));   // no wingdi.h (RGB) here
 }
 
 bool GifReader::ReadSubBlocks(std::vector<BYTE>* out)

@@ -1,0 +1,24 @@
+// Shared by the codec stand-in libraries: reading a whole file, decoding one picture
+// through WIC into a 32-bit top-down DIB section, and the size caps every codec applies.
+#pragma once
+
+#include <windows.h>
+#include <vector>
+
+namespace vncodec {
+
+const int kMaxSide = 16384;                    // pixels per side
+const long kMaxPixels = 64L * 1024 * 1024;     // pixels per picture
+
+// The whole file, opened for shared reading; false when it cannot be opened or read whole.
+bool ReadFileBytes(const char* path, std::vector<BYTE>* out);
+
+// Decodes the first frame of a picture of the given container format (GUID_ContainerFormat...)
+// into a new 32-bit top-down DIB section that the caller owns; FALSE on any failure.
+BOOL WicDecode(REFGUID container, const BYTE* bytes, int length, HBITMAP* bitmap, int* width, int* height);
+
+// The same pixels as BGRX rows of width * 4 bytes, top row first, in a movable global block
+// that the caller frees with GlobalFree; NULL on any failure.
+HGLOBAL WicDecodePixels(REFGUID container, const BYTE* bytes, int length, int* width, int* height);
+
+}  // namespace vncodec
