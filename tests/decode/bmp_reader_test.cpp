@@ -123,7 +123,7 @@ TEST(BmpReader, RefusesDamagedFiles)
     ASSERT_FALSE(bf.empty());
     ASSERT_FALSE(rgb24.empty());
     auto set32 = [](std::vector<unsigned char> b, size_t at, DWORD v) {
-        for (int i = 0; i < 4; i++)
+        for (size_t i = 0; i < 4 && at + i < b.size(); i++)
             b[at + i] = BYTE(v >> (8 * i));
         return b;
     };

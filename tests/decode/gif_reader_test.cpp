@@ -26,7 +26,7 @@ TEST(GifReader, FramesCarryPositionDelayDisposalAndLocalTable)
     EXPECT_EQ(reader.Width(), 4);
     EXPECT_EQ(reader.Height(), 2);
     EXPECT_EQ(reader.BackgroundIndex(), 4);
-    EXPECT_EQ(reader.BackgroundColour(), RGB(255, 255, 255));
+    EXPECT_EQ(reader.BackgroundColour(), 0xFFFFFFu);
     ASSERT_EQ(reader.GlobalPalette().size(), 8u);
     EXPECT_EQ(reader.GlobalPalette()[3].b, 255);
 
