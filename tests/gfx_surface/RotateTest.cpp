@@ -10,23 +10,16 @@ namespace
 {
 const WORD A = 1, B = 2, C = 3, D = 4, E = 5, F = 6;
 
-Image565 Grid(int width, int height, const std::vector<WORD>& pixels)
-{
-    Image565 image(width, height);
-    image.pixels = pixels;
-    return image;
-}
-
 TEST(Rotate, QuarterAndHalfTurnsAreExact)
 {
     // a b c
     // d e f
-    const Image565 src = Grid(3, 2, {A, B, C, D, E, F});
+    const Image565 src = Grid565(3, 2, {A, B, C, D, E, F});
     struct Case { const char* what; int turn; Image565 expected; };
     const Case cases[] = {
-        {"90: anticlockwise", 90, Grid(2, 3, {C, F, B, E, A, D})},
-        {"270: clockwise", 270, Grid(2, 3, {D, A, E, B, F, C})},
-        {"180", 180, Grid(3, 2, {F, E, D, C, B, A})},
+        {"90: anticlockwise", 90, Grid565(2, 3, {C, F, B, E, A, D})},
+        {"270: clockwise", 270, Grid565(2, 3, {D, A, E, B, F, C})},
+        {"180", 180, Grid565(3, 2, {F, E, D, C, B, A})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -35,12 +35,22 @@ inline Image565 Read(const CSurface16& s)
     return image;
 }
 
-// A picture whose every pixel differs: x in blue, y in green, plus a base in red.
+// A picture whose every pixel differs: x in blue, y in the top five bits of green, a base in
+// red. Green's low bit repeats its top bit, so the picture survives bitmaps compatible with
+// Wine's 16-bit display, which keep five bits of green and widen them again.
 inline Image565 Numbered(int width, int height, int base = 1)
 {
     Image565 image(width, height);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < width; x++)
-            image.at(x, y) = (WORD)(R5(base & 31) | G6(y & 63) | B5(x & 31));
+            image.at(x, y) = (WORD)(R5(base & 31) | G6(((2 * y) & 62) | ((y >> 4) & 1)) | B5(x & 31));
+    return image;
+}
+
+// A picture from its pixels, row by row.
+inline Image565 Grid565(int width, int height, const std::vector<WORD>& pixels)
+{
+    Image565 image(width, height);
+    image.pixels = pixels;
     return image;
 }
