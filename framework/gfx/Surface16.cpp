@@ -6,22 +6,13 @@
 #include <string.h>
 
 #include "Blit565.h"
+#include "SurfaceRect.h"
+
+using namespace surfacerect;
 
 namespace
 {
 const DWORD kBitFields = 3;  // BI_BITFIELDS
-
-bool IsRectEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-RECT MakeRect(LONG left, LONG top, LONG right, LONG bottom)
-{
-    RECT r;
-    r.left = left;
-    r.top = top;
-    r.right = right;
-    r.bottom = bottom;
-    return r;
-}
 } // namespace
 
 CSurface16::CSurface16()
@@ -164,28 +155,6 @@ void CSurface16::FillRect(int x, int y, int w, int h, WORD color565)
     }
 }
 
-namespace
-{
-// Clipping works in 64 bits, so that positions near the int limits cannot wrap.
-struct Box
-{
-    long long left, top, right, bottom;
-    bool Empty() const { return right <= left || bottom <= top; }
-};
-
-Box ToBox(const RECT& r) { return Box{r.left, r.top, r.right, r.bottom}; }
-
-bool Intersect(Box* out, const Box& a, const Box& b)
-{
-    Box r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-          a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-    if (r.Empty())
-        return false;
-    *out = r;
-    return true;
-}
-} // namespace
-
 BOOL CSurface16::ClipBlt(RECT* srcRect, int srcWidth, int srcHeight, int* x, int* y,
                          int dstWidth, int dstHeight) const
 {
@@ -210,7 +179,7 @@ BOOL CSurface16::ClipBlt(RECT* srcRect, int srcWidth, int srcHeight, int* x, int
     Box dstCut;
     if (!Intersect(&dstCut, dst, dstBounds))
         return FALSE;
-    if (!IsRectEmpty(m_clip) && !Intersect(&dstCut, dstCut, ToBox(m_clip)))
+    if (!IsEmpty(m_clip) && !Intersect(&dstCut, dstCut, ToBox(m_clip)))
         return FALSE;
     src.left += dstCut.left - dst.left;
     src.top += dstCut.top - dst.top;
@@ -219,7 +188,7 @@ BOOL CSurface16::ClipBlt(RECT* srcRect, int srcWidth, int srcHeight, int* x, int
     if (!Intersect(&src, src, srcBounds))
         return FALSE;
 
-    *srcRect = MakeRect((LONG)src.left, (LONG)src.top, (LONG)src.right, (LONG)src.bottom);
+    *srcRect = src.ToRect();
     *x = (int)dstCut.left;
     *y = (int)dstCut.top;
     return TRUE;
@@ -259,7 +228,7 @@ BOOL CSurface16::Blt(const CSurface16* src, const RECT* srcRect, int x, int y)
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::Copy(MakeSpan(this, src, r, x, y));
     return TRUE;
 }
@@ -272,7 +241,7 @@ BOOL CSurface16::BltKeyed(const CSurface16* src, const RECT* srcRect, int x, int
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::Keyed(MakeSpan(this, src, r, x, y), key);
     return TRUE;
 }
@@ -282,7 +251,7 @@ BOOL CSurface16::BltAlpha(const CSurface16* src, const RECT* srcRect, int x, int
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::Alpha(MakeSpan(this, src, r, x, y), factor & 255);
     return TRUE;
 }
@@ -296,7 +265,7 @@ BOOL CSurface16::BltKeyedAlpha(const CSurface16* src, const RECT* srcRect, int x
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::KeyedAlpha(MakeSpan(this, src, r, x, y), factor & 255, key);
     return TRUE;
 }
@@ -311,7 +280,7 @@ BOOL CSurface16::BltAlphaMask(const CSurface16* mask, const CSurface16* src, con
     if (mask == NULL || mask->m_pixels == NULL || mask->m_width < src->m_width ||
         mask->m_height < src->m_height)
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::AlphaMask(MakeSpan(this, src, r, x, y), mask->GetRow(r.top) + r.left,
                            mask->m_pitch);
     return TRUE;
@@ -322,7 +291,7 @@ BOOL CSurface16::BltAdd(const CSurface16* src, const RECT* srcRect, int x, int y
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::Add(MakeSpan(this, src, r, x, y));
     return TRUE;
 }
@@ -335,7 +304,7 @@ BOOL CSurface16::BltKeyedAdd(const CSurface16* src, const RECT* srcRect, int x, 
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::KeyedAdd(MakeSpan(this, src, r, x, y), key);
     return TRUE;
 }
@@ -346,7 +315,7 @@ BOOL CSurface16::BltAddScaled(const CSurface16* src, const RECT* srcRect, int x,
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::AddScaled(MakeSpan(this, src, r, x, y), factor & 255);
     return TRUE;
 }
@@ -360,7 +329,7 @@ BOOL CSurface16::BltKeyedAddScaled(const CSurface16* src, const RECT* srcRect, i
     RECT r;
     if (!PrepareBlt(src, srcRect, &x, &y, &r))
         return FALSE;
-    if (!IsRectEmpty(r))
+    if (!IsEmpty(r))
         Blit565::KeyedAddScaled(MakeSpan(this, src, r, x, y), factor & 255, key);
     return TRUE;
 }

@@ -2,40 +2,30 @@
 // turn by a multiple of 90 degrees followed by three shears (x by tan(a/2), y by sin(a),
 // x by tan(a/2) again) of at most 45 degrees, each interpolating neighbouring pixels.
 #include "Surface16.h"
+#include "SurfaceRect.h"
 
 #include <math.h>
 #include <stdlib.h>
 
+using namespace surfacerect;
+
 namespace
 {
-RECT MakeRect(LONG left, LONG top, LONG right, LONG bottom)
+// r cut to bounds; false when nothing is left.
+bool Cut(RECT* r, const RECT& bounds)
 {
-    RECT r;
-    r.left = left;
-    r.top = top;
-    r.right = right;
-    r.bottom = bottom;
-    return r;
-}
-
-bool Intersect(RECT* r, const RECT& bounds)
-{
-    if (r->left < bounds.left)
-        r->left = bounds.left;
-    if (r->top < bounds.top)
-        r->top = bounds.top;
-    if (r->right > bounds.right)
-        r->right = bounds.right;
-    if (r->bottom > bounds.bottom)
-        r->bottom = bounds.bottom;
-    return r->left < r->right && r->top < r->bottom;
+    Box b = ToBox(*r);
+    if (!Intersect(&b, b, ToBox(bounds)))
+        return false;
+    *r = b.ToRect();
+    return true;
 }
 
 // The source rectangle of a rotation: the given one (or the whole source) cut to the source.
 bool SourceRect(const CSurface16* src, const RECT* srcRect, RECT* out)
 {
     *out = srcRect != NULL ? *srcRect : MakeRect(0, 0, src->GetWidth(), src->GetHeight());
-    return Intersect(out, MakeRect(0, 0, src->GetWidth(), src->GetHeight()));
+    return Cut(out, MakeRect(0, 0, src->GetWidth(), src->GetHeight()));
 }
 
 // Writes a turned picture of boxWidth x boxHeight with its top-left corner at (x, y): every
@@ -60,6 +50,35 @@ void Turn(CSurface16* dst, const CSurface16* src, int boxWidth, int boxHeight, i
     }
 }
 
+// A quarter (90: anticlockwise, 270: clockwise) or half turn of the source rectangle with its
+// top-left corner at (x, y). The turned box is cut by the destination's edges as the whole
+// turned picture would be: each destination pixel shows the source pixel the turn puts there.
+BOOL TurnBlt(CSurface16* dst, const CSurface16* src, const RECT* srcRect, int x, int y, int turn)
+{
+    if (src == NULL || !dst->HasPixels() || !src->HasPixels())
+        return FALSE;
+    RECT r;
+    if (!SourceRect(src, srcRect, &r))
+        return TRUE;
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (turn == 90)
+        Turn(dst, src, h, w, x, y, [&](int i, int k, int* sx, int* sy) {
+            *sx = r.right - 1 - k;
+            *sy = r.top + i;
+        });
+    else if (turn == 270)
+        Turn(dst, src, h, w, x, y, [&](int i, int k, int* sx, int* sy) {
+            *sx = r.left + k;
+            *sy = r.bottom - 1 - i;
+        });
+    else
+        Turn(dst, src, w, h, x, y, [&](int i, int k, int* sx, int* sy) {
+            *sx = r.right - 1 - i;
+            *sy = r.bottom - 1 - k;
+        });
+    return TRUE;
+}
+
 // Size of a shear buffer, or 0 when it is not positive or larger than any surface may be.
 size_t BufferPixels(double width, double height)
 {
@@ -73,7 +92,7 @@ BOOL CSurface16::ClipBltRects(RECT* srcRect, int srcWidth, int srcHeight, RECT* 
                               int dstWidth, int dstHeight)
 {
     RECT src = *srcRect;
-    if (!Intersect(&src, MakeRect(0, 0, srcWidth, srcHeight)))
+    if (!Cut(&src, MakeRect(0, 0, srcWidth, srcHeight)))
         return FALSE;
     RECT dst = *dstRect;
     dst.left += src.left - srcRect->left;
@@ -81,61 +100,32 @@ BOOL CSurface16::ClipBltRects(RECT* srcRect, int srcWidth, int srcHeight, RECT* 
     dst.right += src.right - srcRect->right;
     dst.bottom += src.bottom - srcRect->bottom;
     RECT dstCut = dst;
-    if (!Intersect(&dstCut, MakeRect(0, 0, dstWidth, dstHeight)))
+    if (!Cut(&dstCut, MakeRect(0, 0, dstWidth, dstHeight)))
         return FALSE;
     src.left += dstCut.left - dst.left;
     src.top += dstCut.top - dst.top;
     src.right += dstCut.right - dst.right;
     src.bottom += dstCut.bottom - dst.bottom;
-    if (!Intersect(&src, MakeRect(0, 0, srcWidth, srcHeight)))
+    if (!Cut(&src, MakeRect(0, 0, srcWidth, srcHeight)))
         return FALSE;
     *srcRect = src;
     *dstRect = dstCut;
     return TRUE;
 }
 
-// The box of a turned picture is cut by the destination's edges as the whole turned picture
-// would be: each destination pixel shows the source pixel the turn puts there.
 BOOL CSurface16::BltRotate90(const CSurface16* src, const RECT* srcRect, int x, int y)
 {
-    if (src == NULL || !HasPixels() || !src->HasPixels())
-        return FALSE;
-    RECT r;
-    if (!SourceRect(src, srcRect, &r))
-        return TRUE;
-    Turn(this, src, r.bottom - r.top, r.right - r.left, x, y, [&](int i, int k, int* sx, int* sy) {
-        *sx = r.right - 1 - k;
-        *sy = r.top + i;
-    });
-    return TRUE;
-}
-
-BOOL CSurface16::BltRotate270(const CSurface16* src, const RECT* srcRect, int x, int y)
-{
-    if (src == NULL || !HasPixels() || !src->HasPixels())
-        return FALSE;
-    RECT r;
-    if (!SourceRect(src, srcRect, &r))
-        return TRUE;
-    Turn(this, src, r.bottom - r.top, r.right - r.left, x, y, [&](int i, int k, int* sx, int* sy) {
-        *sx = r.left + k;
-        *sy = r.bottom - 1 - i;
-    });
-    return TRUE;
+    return TurnBlt(this, src, srcRect, x, y, 90);
 }
 
 BOOL CSurface16::BltRotate180(const CSurface16* src, const RECT* srcRect, int x, int y)
 {
-    if (src == NULL || !HasPixels() || !src->HasPixels())
-        return FALSE;
-    RECT r;
-    if (!SourceRect(src, srcRect, &r))
-        return TRUE;
-    Turn(this, src, r.right - r.left, r.bottom - r.top, x, y, [&](int i, int k, int* sx, int* sy) {
-        *sx = r.right - 1 - i;
-        *sy = r.bottom - 1 - k;
-    });
-    return TRUE;
+    return TurnBlt(this, src, srcRect, x, y, 180);
+}
+
+BOOL CSurface16::BltRotate270(const CSurface16* src, const RECT* srcRect, int x, int y)
+{
+    return TurnBlt(this, src, srcRect, x, y, 270);
 }
 
 void CSurface16::SkewRow565(WORD* dstRow, const WORD* srcRow, int dstWidth, int srcWidth,

@@ -241,6 +241,19 @@ TEST(DrawTransparentBitmap, ModesMirrorAndRefusals)
         EXPECT_EQ(GetTextColor(dib.dc), RGB(0, 0, 0));
     }
     {
+        SCOPED_TRACE("mode 1 grey: the picture's part of the target ANDed with grey text");
+        TestDib dib(32, 32, 16, 0xFFFF);
+        EXPECT_TRUE(DrawTransparentBitmap(bitmap, RGB(255, 0, 255), 1, dib.dc, 0, 0, 0, 0, TRUE));
+        const WORD grey = CSurface16::ColorTo565(GetSysColor(COLOR_GRAYTEXT));
+        Image565 expected(32, 32, 0xFFFF);
+        for (int y = 0; y < 32; y++)
+            for (int x = 0; x < 32; x++)
+                if (picture.at(x, y) != kKey)
+                    expected.at(x, y) = (WORD)(grey | picture.at(x, y));
+        EXPECT_SAME_IMAGE(expected, ReadDevice16(dib));
+        EXPECT_EQ(GetTextColor(dib.dc), GetSysColor(COLOR_GRAYTEXT));
+    }
+    {
         SCOPED_TRACE("width -32 mirrors left to right");
         TestDib plain(70, 32, 16, ground), mirrored(70, 32, 16, ground);
         EXPECT_TRUE(DrawTransparentBitmap(bitmap, RGB(255, 0, 255), 1, plain.dc, 35, 0, 32, 32, FALSE));
