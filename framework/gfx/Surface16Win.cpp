@@ -32,35 +32,35 @@ int DeviceBitsPerPixel(HDC dc)
 }
 
 // The colour the key took in a rendering of the surface: the first pixel equal to the key,
-// else the first nearest to it as a 32-bit number.
-COLORREF RenderedKey(HDC dc, HBITMAP rendered, int width, int height, COLORREF key)
+// else the first nearest to it as a 32-bit number. A pixel's rendering depends only on its
+// 565 value, so each value is read from the device once.
+COLORREF RenderedKey(HDC rendered, const CSurface16& surface, COLORREF key)
 {
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    DWORD* pixels = (DWORD*)malloc((size_t)width * height * sizeof(DWORD));
-    if (pixels == NULL)
-        return key;
+    COLORREF* colours = (COLORREF*)malloc(65536 * sizeof(COLORREF));
+    BYTE* seen = (BYTE*)calloc(65536 / 8, 1);
     COLORREF best = key;
-    if (GetDIBits(dc, rendered, 0, height, pixels, &info, DIB_RGB_COLORS) == height) {
+    if (colours != NULL && seen != NULL) {
         long long bestDistance = -1;
-        for (size_t i = 0; i < (size_t)width * height; i++) {
-            DWORD p = pixels[i];  // 0x00RRGGBB
-            COLORREF c = RGB((p >> 16) & 255, (p >> 8) & 255, p & 255);
-            long long distance = llabs((long long)c - (long long)key);
-            if (bestDistance < 0 || distance < bestDistance) {
-                best = c;
-                bestDistance = distance;
-                if (distance == 0)
-                    break;
+        for (int y = 0; y < surface.GetHeight() && bestDistance != 0; y++) {
+            const WORD* row = surface.GetRow(y);
+            for (int x = 0; x < surface.GetWidth(); x++) {
+                WORD v = row[x];
+                if (seen[v >> 3] & (1 << (v & 7)))
+                    continue;  // as near as where it was first seen, and not first
+                seen[v >> 3] |= (BYTE)(1 << (v & 7));
+                colours[v] = ::GetPixel(rendered, x, y);
+                long long distance = llabs((long long)colours[v] - (long long)key);
+                if (bestDistance < 0 || distance < bestDistance) {
+                    best = colours[v];
+                    bestDistance = distance;
+                    if (distance == 0)
+                        break;
+                }
             }
         }
     }
-    free(pixels);
+    free(colours);
+    free(seen);
     return best;
 }
 } // namespace
@@ -131,8 +131,7 @@ BOOL CSurface16::DrawKeyedToDC(HDC dc, const RECT* srcRect, int x, int y) const
             GdiFlush();
             COLORREF rendered = m_keyMode == KEY_FIRST_PIXEL
                                     ? ::GetPixel(pictureDC.dc(), 0, 0)
-                                    : RenderedKey(pictureDC.dc(), picture, m_width, m_height,
-                                                  m_keyColor);
+                                    : RenderedKey(pictureDC.dc(), *this, m_keyColor);
             SetBkColor(pictureDC.dc(), rendered);
             BitBlt(maskDC.dc(), 0, 0, m_width, m_height, pictureDC.dc(), 0, 0, SRCCOPY);
             SetBkColor(pictureDC.dc(), RGB(0, 0, 0));

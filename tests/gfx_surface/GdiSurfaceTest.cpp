@@ -80,6 +80,8 @@ TEST_P(SurfaceDC, DrawKeyedToDCLeavesTheDeviceUnderKeyPixels)
         {"key colour, whole", 1, false, 1, 1},
         {"key colour, part past the left", 1, true, -1, 0},
         {"first pixel's value", 2, false, 0, 2},
+        // Renders as (255, 0, 255), the rendered colour nearest to it as a 32-bit number.
+        {"key colour off its 565 value", 3, false, 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -88,6 +90,8 @@ TEST_P(SurfaceDC, DrawKeyedToDCLeavesTheDeviceUnderKeyPixels)
         Fill(s, picture);
         if (c.mode == 1)
             s.SetColorKey(RGB(255, 0, 255));
+        else if (c.mode == 3)
+            s.SetColorKey(RGB(252, 1, 252));
         else
             s.SetColorKeyFirstPixel();
         RECT part = {2, 1, 6, 4};
