@@ -128,6 +128,9 @@ int main(int argc, char** argv)
         total += t;
         best = t < best ? t : best;
     }
+#ifndef NDEBUG
+    printf("(a debug build: these figures say nothing about the product's speed)\n");
+#endif
     printf("frame 800x600: full copy, 400 masked pops 32x32, 50 keyed 64x64, 50 alpha 64x64\n");
     printf("  %d frames: mean %.3f ms, best %.3f ms per frame (%.1f%% of the 30 ms tick)\n\n",
            frames, total / frames * 1e3, best * 1e3, total / frames / 0.030 * 100);
