@@ -24,6 +24,7 @@ Requests ("op"):
   close                                close the game connection
   proxy   {version, ...}               start a scripted proxy for this session, see Proxy
   proxylog                             the handshake bytes the scripted proxy received
+  blackhole                            a port whose connects hang: its backlog is full
 """
 import json
 import os
@@ -46,6 +47,15 @@ def free_port():
     port = s.getsockname()[1]
     s.close()
     return port
+
+
+def close_listener(s):
+    # A thread blocked in accept keeps a merely closed socket listening; shutdown ends it.
+    try:
+        s.shutdown(socket.SHUT_RDWR)
+    except OSError:
+        pass
+    s.close()
 
 
 def listener():
@@ -224,7 +234,7 @@ class GameSession:
         return {"ok": True}
 
     def stop(self):
-        self.listen.close()
+        close_listener(self.listen)
         if self.conn:
             self.conn.close()
 
@@ -377,12 +387,13 @@ class Proxy:
             c.close()
 
     def stop(self):
-        self.listen.close()
+        close_listener(self.listen)
 
 
 def serve_control(c):
     game = GameSession()
     proxies = []
+    holes = []
     f = c.makefile("rw", encoding="utf-8", newline="\n")
     try:
         f.write(json.dumps({"port": game.port}) + "\n")
@@ -395,6 +406,19 @@ def serve_control(c):
                     p = Proxy(req)
                     proxies.append(p)
                     res = {"ok": True, "port": p.port}
+                elif op == "blackhole":
+                    hole = socket.socket()
+                    hole.bind((HOST, 0))
+                    hole.listen(0)
+                    fillers = []
+                    for _ in range(4):
+                        f2 = socket.socket()
+                        f2.setblocking(False)
+                        f2.connect_ex(hole.getsockname())
+                        fillers.append(f2)
+                    time.sleep(0.2)
+                    holes.append((hole, fillers))
+                    res = {"ok": True, "port": hole.getsockname()[1]}
                 elif op == "proxylog":
                     res = {"ok": True, "log": [x for p in proxies for x in p.log]}
                 else:
@@ -409,6 +433,10 @@ def serve_control(c):
         game.stop()
         for p in proxies:
             p.stop()
+        for hole, fillers in holes:
+            for f2 in fillers:
+                f2.close()
+            hole.close()
         c.close()
 
 
