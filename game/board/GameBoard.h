@@ -80,15 +80,15 @@ public:
 
     // The steps of a shot, open so that their decision tables can be checked one by one.
     struct Point2 { double x, y; };
-    struct ShotLine;                        // a path segment's line, defined in GameBoardShot.cpp
+    struct ShotLine;                        // a path segment's line, below
     enum WalkEnd { kWalkFail, kWalkNone, kWalkCell };
-    BOOL TracePath(int angle, Point2* path, int maxPoints, int* pCount) const;
+    BOOL TracePath(int angle, Point2* path, int maxPoints, int* pCount) const;  // path holds maxPoints
     int CrossEdge(const ShotLine& line, const BoardCell* p, const BoardCell* q) const;
     int ClassifyGap(const GapTriangle& t, const ShotLine& line) const;
     BoardCell* PickAttachCell(const GapTriangle& t, const ShotLine& line) const;
     WalkEnd WalkGaps(int g, int i, const ShotLine& line, BoardCell** ppCell) const;
 
-public:
+    // Data: the table window writes cells, tags and the queue directly.
     int m_nRadius;                          // pop radius in pixels
     int m_nRowHeight;                       // distance between row centres: int(sqrt(3) * radius) + 1
     int m_nOriginX, m_nOriginY;             // screen offset of board point (0, 13 row heights)

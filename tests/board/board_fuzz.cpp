@@ -78,11 +78,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 7:
         case 8: {
             int angle = op == 6 ? (uint8_t)a : 20 + (uint8_t)a % 141;
+            BoardCell before[CGameBoard::kRows][CGameBoard::kCols];
+            memcpy(before, board.m_cells, sizeof before);
             if (board.ResolveShot(angle, &cell, pts, &n, 1 + (uint8_t)b % 20)) {
                 Check(board.CellExists(cell->row, cell->col));
                 Check(cell->colour == 0);
+                Check(cell->row >= board.m_nCeiling);
                 Check(n >= 2 && n <= 1 + (uint8_t)b % 20);
+                POINT centre;
+                Check(board.GetCellPos(cell->row, cell->col, &centre));
+                Check(pts[n - 1].x == centre.x && pts[n - 1].y == centre.y);
             }
+            Check(memcmp(before, board.m_cells, sizeof before) == 0);
             break;
         }
         case 9:

@@ -206,6 +206,27 @@ TEST_F(TriangleTest, WalkStaysInsideTheTable)
     EXPECT_EQ(board.WalkGaps(1, 6, up, &cell), CGameBoard::kWalkFail) << "above the ceiling";
 }
 
+TEST_F(TriangleTest, UndefinedMovesEndWithoutACell)
+{
+    // A line rising from the shooter never meets these combinations; a line whose direction
+    // disagrees with its slope does, and the walk must end rather than stay in place.
+    Line crossLeftPassRight(P2{128, 196}, P2{104, 210});
+    ASSERT_EQ(board.ClassifyGap(*t, crossLeftPassRight), 12);
+    crossLeftPassRight.moveRight = TRUE;
+    BoardCell* cell = nullptr;
+    EXPECT_EQ(board.WalkGaps(5, 6, crossLeftPassRight, &cell), CGameBoard::kWalkNone)
+        << "12 on an apex-up triangle moving right";
+
+    // (4, 6) is apex-down: left (4,3) at (96,252), right (4,4) at (128,252), apex (5,3).
+    const GapTriangle* down = board.GetGap(4, 6);
+    ASSERT_FALSE(down->apexUp);
+    Line line(P2{104, 238}, P2{128, 252});
+    ASSERT_EQ(board.ClassifyGap(*down, line), 12);
+    line.moveRight = FALSE;
+    EXPECT_EQ(board.WalkGaps(4, 6, line, &cell), CGameBoard::kWalkNone)
+        << "12 on an apex-down triangle below the ceiling moving left";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Whole shots
 
