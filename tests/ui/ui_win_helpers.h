@@ -1,0 +1,58 @@
+// Helpers of the framework window tests under Wine: the resource library as the class
+// library's resource source, a driver that acts on a modal box from inside its own loop,
+// message pumping and pictures of windows.
+#pragma once
+
+#include <afxwin.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace uitest {
+
+// Loads Tessavune_Res.dll from the program's folder and makes it the resource handle.
+HMODULE UseResourceLibrary();
+
+// Wide text of a window, for comparing Chinese texts without code-page doubts.
+std::wstring WindowTextW(HWND hWnd);
+std::wstring Wide(const char* cp936);
+
+// The visible dialog (class #32770) of this thread that holds the control id, or null.
+HWND FindThreadDialog(int controlId);
+
+// Runs step every period ms on this thread's message loop (a modal box's loop included) until
+// it returns false; gives up after timeout ms.
+class Driver
+{
+public:
+    Driver(std::function<bool()> step, UINT period = 50, DWORD timeout = 10000);
+    ~Driver();
+    bool TimedOut() const { return m_timedOut; }
+
+private:
+    static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD);
+    std::function<bool()> m_step;
+    UINT_PTR m_timer;
+    DWORD m_start, m_timeout;
+    bool m_timedOut;
+    bool m_inStep;
+    static Driver* s_current;
+};
+
+// Handles this thread's messages for ms milliseconds, through IsDialogMessage for dialog.
+void Pump(DWORD ms, HWND dialog = NULL);
+
+// 32-bit top-down picture of a window's client area drawn with WM_PRINTCLIENT (or the whole
+// window with PrintWindow); saved as a .bmp under test-output/ in the build tree.
+struct Picture
+{
+    int width = 0, height = 0;
+    std::vector<DWORD> pixels;  // 0x00RRGGBB
+    DWORD At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+Picture PrintClient(HWND hWnd);
+Picture PrintWholeWindow(HWND hWnd);
+bool SavePicture(const Picture& pic, const char* name);
+
+}  // namespace uitest
