@@ -42,15 +42,6 @@ template <class T> void Release(T*& p)
     }
 }
 
-// COM for the length of one decode; a thread already in another apartment keeps it.
-class ComScope {
-public:
-    ComScope() : m_init(SUCCEEDED(CoInitializeEx(NULL, COINIT_APARTMENTTHREADED))) {}
-    ~ComScope() { if (m_init) CoUninitialize(); }
-private:
-    bool m_init;
-};
-
 // Decodes into the buffer that alloc(width, height) returns (rows of width * 4 bytes).
 template <class Alloc>
 bool Decode(REFGUID container, const BYTE* bytes, int length, int* width, int* height, Alloc alloc)

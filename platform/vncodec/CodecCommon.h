@@ -3,12 +3,24 @@
 #pragma once
 
 #include <windows.h>
+#include <objbase.h>
 #include <vector>
 
 namespace vncodec {
 
 const int kMaxSide = 16384;                    // pixels per side
 const long kMaxPixels = 64L * 1024 * 1024;     // pixels per picture
+
+// COM for the length of one call; a thread already in another apartment keeps it.
+class ComScope {
+public:
+    ComScope() : m_init(SUCCEEDED(CoInitializeEx(NULL, COINIT_APARTMENTTHREADED))) {}
+    ~ComScope() { if (m_init) CoUninitialize(); }
+private:
+    ComScope(const ComScope&);
+    ComScope& operator=(const ComScope&);
+    bool m_init;
+};
 
 // The whole file, opened for shared reading; false when it cannot be opened or read whole.
 bool ReadFileBytes(const char* path, std::vector<BYTE>* out);
