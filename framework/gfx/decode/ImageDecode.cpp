@@ -12,8 +12,6 @@
 #include "CodecLibrary.h"
 #include "VnGifDecoder.h"
 
-
-
 namespace {
 
 const char* const kJpgEntries[] = {
