@@ -2,6 +2,7 @@
 #include "CodecLibrary.h"
 
 #include <cstring>
+#include <initializer_list>
 
 BOOL ProgramFolderPath(const char* fileName, char* out, int size)
 {
