@@ -3,10 +3,34 @@
 // stand-in: they report failure.
 #include <windows.h>
 #include <wincodec.h>
+#include <cstring>
 #include <vector>
 #include "CodecCommon.h"
 
 #define VN_EXPORT extern "C" __declspec(dllexport)
+
+namespace {
+
+// Every chunk (length, type, data, checksum) must lie inside the bytes up to IEND: a cut
+// file is refused even when its pixel data happens to be complete.
+bool ChunksComplete(const BYTE* bytes, int length)
+{
+    if (!bytes || length < 8)
+        return false;
+    size_t size = size_t(length), pos = 8;
+    while (size - pos >= 12) {
+        const BYTE* c = bytes + pos;
+        size_t n = size_t(c[0]) << 24 | c[1] << 16 | c[2] << 8 | c[3];
+        if (n > size - pos - 12)
+            return false;
+        if (memcmp(c + 4, "IEND", 4) == 0)
+            return true;
+        pos += 12 + n;
+    }
+    return false;
+}
+
+}  // namespace
 
 // bytes, length -> a 32-bit top-down DIB section (alpha dropped); no palette.
 VN_EXPORT BOOL WINAPI LoadPNGFromMem(const BYTE* bytes, int length, HBITMAP* bitmap,
@@ -14,6 +38,8 @@ VN_EXPORT BOOL WINAPI LoadPNGFromMem(const BYTE* bytes, int length, HBITMAP* bit
 {
     if (palette)
         *palette = NULL;
+    if (!ChunksComplete(bytes, length))
+        return FALSE;
     return vncodec::WicDecode(GUID_ContainerFormatPng, bytes, length, bitmap, width, height);
 }
 

@@ -113,6 +113,7 @@ TEST_F(CodecDlls, BrokenOrForeignBytesAreRefused)
     const Row rows[] = {
         {"PNG cut in its header", loadPng, cut(pngBytes, 20)},
         {"PNG cut in its data", loadPng, cut(pngBytes, pngBytes.size() - 20)},
+        {"PNG without its end chunk", loadPng, cut(pngBytes, pngBytes.size() - 12)},
         {"PNG with a damaged compressed stream", loadPng, flip(pngBytes, 8 + 25 + 8)},
         {"JPEG given to the PNG library", loadPng, jpgBytes},
         {"PNG given to the JPEG library", loadJpg, pngBytes},
