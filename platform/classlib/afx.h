@@ -42,12 +42,13 @@ void AFXAPI AfxAssertFailedLine(LPCSTR lpszFileName, int nLine);
 #define ASSERT(f) ((void)((f) || (AfxAssertFailedLine(__FILE__, __LINE__), 0)))
 #define VERIFY(f) ASSERT(f)
 #define DEBUG_ONLY(f) (f)
+#define ASSERT_VALID(pOb) (ASSERT((pOb) != NULL), (pOb)->AssertValid())
 #else
 #define ASSERT(f) ((void)0)
 #define VERIFY(f) ((void)(f))
 #define DEBUG_ONLY(f) ((void)0)
+#define ASSERT_VALID(pOb) ((void)0)
 #endif
-#define ASSERT_VALID(pOb) ASSERT((pOb) != NULL)
 #define ASSERT_KINDOF(class_name, object) ASSERT((object)->IsKindOf(RUNTIME_CLASS(class_name)))
 #define ASSERT_POINTER(p, type) ASSERT((p) != NULL)
 #define ASSERT_NULL_OR_POINTER(p, type) ((void)0)

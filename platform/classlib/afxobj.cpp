@@ -18,7 +18,7 @@ BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const
 
 void CObject::AssertValid() const
 {
-    ASSERT(this != NULL);
+    // Nothing to check at this level; classes with invariants override it.
 }
 
 CObject* CRuntimeClass::CreateObject()

@@ -309,6 +309,7 @@ TEST(CString, LoadStringReadsWholeResources)
         {2, FALSE, ""},          // a hole in a present block
         {18, TRUE, longText},    // 520 characters, longer than any fixed buffer
         {31, TRUE, "last of its block"},
+        {40, TRUE, "\xD6\xD0\xCE\xC4 text"},  // stored as UTF-16, loaded as code page 936
         {4000, FALSE, ""},       // no such block
     };
     for (const Row& row : rows) {
