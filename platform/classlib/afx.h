@@ -152,32 +152,21 @@ public:
     BOOL m_bAutoDelete;                          // TRUE for exceptions made with new
 };
 
-class CMemoryException : public CException
-{
-    DECLARE_DYNAMIC(CMemoryException)
-public:
-    CMemoryException() = default;
-    explicit CMemoryException(BOOL bAutoDelete) : CException(bAutoDelete) {}
-    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) override;
-};
-
-class CResourceException : public CException
-{
-    DECLARE_DYNAMIC(CResourceException)
-public:
-    CResourceException() = default;
-    explicit CResourceException(BOOL bAutoDelete) : CException(bAutoDelete) {}
-    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) override;
-};
-
-class CNotSupportedException : public CException
-{
-    DECLARE_DYNAMIC(CNotSupportedException)
-public:
-    CNotSupportedException() = default;
-    explicit CNotSupportedException(BOOL bAutoDelete) : CException(bAutoDelete) {}
-    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) override;
-};
+// The library's own failures; each names itself in GetErrorMessage.
+#define TV_DECLARE_EXCEPTION(class_name) \
+    class class_name : public CException \
+    { \
+        DECLARE_DYNAMIC(class_name) \
+    public: \
+        class_name() = default; \
+        explicit class_name(BOOL bAutoDelete) : CException(bAutoDelete) {} \
+        BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, \
+                             PUINT pnHelpContext = NULL) override; \
+    };
+TV_DECLARE_EXCEPTION(CMemoryException)
+TV_DECLARE_EXCEPTION(CResourceException)
+TV_DECLARE_EXCEPTION(CNotSupportedException)
+#undef TV_DECLARE_EXCEPTION
 
 // A failure the user has already been told about: nothing more to report.
 class CUserException : public CException
@@ -219,6 +208,7 @@ public:
     }
 #define THROW(e) throw e
 #define THROW_LAST() throw
+#define DELETE_EXCEPTION(e) ((e)->Delete())
 
 // ---- Module state ---------------------------------------------------------------------------
 // One per program. The application side (AfxWinMain) fills the instance handle and the

@@ -597,12 +597,22 @@ int CString::Delete(int nIndex, int nCount)
     return m_nDataLength;
 }
 
-void CString::TrimRight()
+// What a trim removes: white space (kind 0), one character (1), or a set's characters (2).
+bool CString::TrimMatch(int nIndex, int kind, TCHAR chTarget, LPCTSTR lpszTargets) const
 {
+    if (kind == 2)
+        return CharInSet(nIndex, lpszTargets);
+    if (CharLen(nIndex) != 1)
+        return false;
+    return kind == 0 ? IsSpace((unsigned char)m_pchData[nIndex]) : m_pchData[nIndex] == chTarget;
+}
+
+void CString::TrimRightBy(int kind, TCHAR chTarget, LPCTSTR lpszTargets)
+{
+    // Walk forwards: only then are the character boundaries known.
     int trailStart = -1;
     for (int i = 0; i < m_nDataLength; i += CharLen(i)) {
-        bool space = CharLen(i) == 1 && IsSpace((unsigned char)m_pchData[i]);
-        if (!space)
+        if (!TrimMatch(i, kind, chTarget, lpszTargets))
             trailStart = -1;
         else if (trailStart < 0)
             trailStart = i;
@@ -611,56 +621,20 @@ void CString::TrimRight()
         SetLength(trailStart);
 }
 
-void CString::TrimRight(TCHAR chTarget)
-{
-    int trailStart = -1;
-    for (int i = 0; i < m_nDataLength; i += CharLen(i)) {
-        bool match = CharLen(i) == 1 && m_pchData[i] == chTarget;
-        if (!match)
-            trailStart = -1;
-        else if (trailStart < 0)
-            trailStart = i;
-    }
-    if (trailStart >= 0)
-        SetLength(trailStart);
-}
-
-void CString::TrimRight(LPCTSTR lpszTargets)
-{
-    int trailStart = -1;
-    for (int i = 0; i < m_nDataLength; i += CharLen(i)) {
-        if (!CharInSet(i, lpszTargets))
-            trailStart = -1;
-        else if (trailStart < 0)
-            trailStart = i;
-    }
-    if (trailStart >= 0)
-        SetLength(trailStart);
-}
-
-void CString::TrimLeft()
+void CString::TrimLeftBy(int kind, TCHAR chTarget, LPCTSTR lpszTargets)
 {
     int i = 0;
-    while (i < m_nDataLength && CharLen(i) == 1 && IsSpace((unsigned char)m_pchData[i]))
-        ++i;
-    Delete(0, i);
-}
-
-void CString::TrimLeft(TCHAR chTarget)
-{
-    int i = 0;
-    while (i < m_nDataLength && CharLen(i) == 1 && m_pchData[i] == chTarget)
-        ++i;
-    Delete(0, i);
-}
-
-void CString::TrimLeft(LPCTSTR lpszTargets)
-{
-    int i = 0;
-    while (i < m_nDataLength && CharInSet(i, lpszTargets))
+    while (i < m_nDataLength && TrimMatch(i, kind, chTarget, lpszTargets))
         i += CharLen(i);
     Delete(0, i);
 }
+
+void CString::TrimRight() { TrimRightBy(0, '\0', NULL); }
+void CString::TrimRight(TCHAR chTarget) { TrimRightBy(1, chTarget, NULL); }
+void CString::TrimRight(LPCTSTR lpszTargets) { TrimRightBy(2, '\0', lpszTargets); }
+void CString::TrimLeft() { TrimLeftBy(0, '\0', NULL); }
+void CString::TrimLeft(TCHAR chTarget) { TrimLeftBy(1, chTarget, NULL); }
+void CString::TrimLeft(LPCTSTR lpszTargets) { TrimLeftBy(2, '\0', lpszTargets); }
 
 // ---- Searching --------------------------------------------------------------------------------
 

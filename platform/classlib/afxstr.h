@@ -120,6 +120,9 @@ private:
     int CharLen(int nIndex) const;
     int FindBytes(const char* pat, int patLen, int nStart) const;
     bool CharInSet(int nIndex, LPCTSTR lpszSet) const;
+    bool TrimMatch(int nIndex, int kind, TCHAR chTarget, LPCTSTR lpszTargets) const;
+    void TrimRightBy(int kind, TCHAR chTarget, LPCTSTR lpszTargets);
+    void TrimLeftBy(int kind, TCHAR chTarget, LPCTSTR lpszTargets);
     void FreeData();
 
     LPTSTR m_pchData;                            // NUL-terminated; the shared empty text when m_nAllocLength is 0
