@@ -6,6 +6,7 @@
 
 #include <stdio.h>
 #include <string>
+#include <vector>
 
 #include "BitmapUtil.h"
 #include "GdiTestUtil.h"
@@ -156,41 +157,46 @@ TEST(SurfaceBitmap, FromHBITMAPConvertsA24BitPicture)
     DeleteObject(bitmap);
 }
 
-TEST(SurfaceBitmap, FromFile)
+// A 24-bit bottom-up BMP of 3 x 2: top row white, black, grey 132; bottom row blue, green,
+// red. Every colour converts to 565 and back unchanged.
+std::vector<BYTE> SmallBmp(Image565* expected)
 {
-    // A 24-bit bottom-up BMP of 3 x 2 written here.
-    const char* path = "test-output/surface_from_file.bmp";
-    CreateDirectoryA("test-output", NULL);
     const int rowBytes = 12;
-    BYTE file[54 + 2 * rowBytes] = {};
-    BITMAPFILEHEADER* fh = (BITMAPFILEHEADER*)file;
+    std::vector<BYTE> file(54 + 2 * rowBytes);
+    BITMAPFILEHEADER* fh = (BITMAPFILEHEADER*)file.data();
     fh->bfType = 0x4D42;
-    fh->bfSize = sizeof file;
+    fh->bfSize = (DWORD)file.size();
     fh->bfOffBits = 54;
-    BITMAPINFOHEADER* ih = (BITMAPINFOHEADER*)(file + 14);
+    BITMAPINFOHEADER* ih = (BITMAPINFOHEADER*)(file.data() + 14);
     ih->biSize = 40;
     ih->biWidth = 3;
     ih->biHeight = 2;
     ih->biPlanes = 1;
     ih->biBitCount = 24;
-    // Bottom row first: blue, green, red (as B, G, R bytes); top row white, black, grey.
+    // B, G, R bytes, the bottom row first.
     const BYTE rows[2][9] = {{255, 0, 0, 0, 255, 0, 0, 0, 255}, {255, 255, 255, 0, 0, 0, 132, 132, 132}};
-    memcpy(file + 54, rows[0], 9);
-    memcpy(file + 54 + rowBytes, rows[1], 9);
+    memcpy(&file[54], rows[0], 9);
+    memcpy(&file[54 + rowBytes], rows[1], 9);
+    *expected = Grid565(3, 2, {0xFFFF, 0, CSurface16::ColorTo565(RGB(132, 132, 132)), 0x001F,
+                               0x07E0, 0xF800});
+    return file;
+}
+
+TEST(SurfaceBitmap, FromFile)
+{
+    const char* path = "test-output/surface_from_file.bmp";
+    CreateDirectoryA("test-output", NULL);
+    Image565 expected;
+    std::vector<BYTE> bytes = SmallBmp(&expected);
     FILE* f = fopen(path, "wb");
     ASSERT_NE(f, (FILE*)NULL);
-    fwrite(file, 1, sizeof file, f);
+    fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
 
     CSurface16 s;
+    s.SetColorKey(RGB(1, 2, 3));
     ASSERT_TRUE(s.FromFile(NULL, path));
-    Image565 expected(3, 2);
-    expected.at(0, 0) = 0xFFFF;
-    expected.at(1, 0) = 0;
-    expected.at(2, 0) = CSurface16::ColorTo565(RGB(132, 132, 132));
-    expected.at(0, 1) = 0x001F;
-    expected.at(1, 1) = 0x07E0;
-    expected.at(2, 1) = 0xF800;
+    EXPECT_FALSE(s.GetColorKey(NULL));
     EXPECT_SAME_IMAGE(expected, Read(s));
     EXPECT_FALSE(s.FromFile(NULL, "test-output/no such picture.bmp"));
     EXPECT_FALSE(s.FromFile(NULL, NULL));
