@@ -201,4 +201,21 @@ TEST(SurfaceBitmap, FromFile)
     EXPECT_FALSE(s.FromFile(NULL, "test-output/no such picture.bmp"));
     EXPECT_FALSE(s.FromFile(NULL, NULL));
 }
+TEST(SurfaceBitmap, FromMemory)
+{
+    Image565 expected;
+    std::vector<BYTE> bytes = SmallBmp(&expected);
+    CSurface16 s;
+    s.SetColorKeyFirstPixel();
+    ASSERT_TRUE(s.FromMemory(bytes.data(), (int)bytes.size()));
+    EXPECT_FALSE(s.GetColorKey(NULL));
+    EXPECT_SAME_IMAGE(expected, Read(s));
+    // Bytes that do not decode, cut bytes and no bytes are refused.
+    EXPECT_FALSE(s.FromMemory(bytes.data(), (int)bytes.size() - 1));
+    const BYTE junk[8] = {'B', 'M', 1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(s.FromMemory(junk, sizeof junk));
+    EXPECT_FALSE(s.FromMemory(NULL, 10));
+    EXPECT_FALSE(s.FromMemory(bytes.data(), 0));
+}
+
 } // namespace
