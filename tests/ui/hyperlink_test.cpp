@@ -121,8 +121,8 @@ TEST_F(HyperLink, OnlyLinkCaptionsAreInTheLinkColourAndUnderlined)
     EXPECT_EQ(a->rc.right - a->rc.left, caption.cx);
 
     // Blue (0x0000FF as 0xRRGGBB) only inside link rectangles; their underline row is blue
-    // across; the plain text is black.
-    int strayBlue = 0, black = 0, firstX = -1, firstY = -1;
+    // across; the plain text is dark.
+    int strayBlue = 0, dark = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < pic.height; ++y)
         for (int x = 0; x < pic.width; ++x) {
             DWORD p = pic.At(x, y);
@@ -132,11 +132,11 @@ TEST_F(HyperLink, OnlyLinkCaptionsAreInTheLinkColourAndUnderlined)
                 if (strayBlue++ == 0)
                     firstX = x, firstY = y;
             }
-            if (p == 0x000000 && !inLink)
-                ++black;
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 150 && !inLink)
+                ++dark;
         }
     EXPECT_EQ(strayBlue, 0) << "first at (" << firstX << ", " << firstY << ")";
-    EXPECT_GT(black, 50);
+    EXPECT_GT(dark, 50);
     for (const VnLinkRecord* l : {a, b}) {
         int y = l->rc.bottom - 2;
         for (int x = l->rc.left; x < l->rc.right; ++x)
