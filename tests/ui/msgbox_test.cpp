@@ -232,7 +232,7 @@ TEST_F(MsgBox, InputLineReturnsItsTextBoundedByTheEdit)
         const char* input;                  // null: no text returned
         bool alt;
     } rows[] = {
-        {"typed", MB_OKCANCEL, [](HWND e) { for (char c : std::string("名字ab")) ::PostMessageA(e, WM_CHAR, (BYTE)c, 1); },
+        {"typed", MB_OKCANCEL, [](HWND e) { for (wchar_t c : Wide("名字ab")) ::SendMessageW(e, WM_CHAR, c, 1); },
          0, IDOK, "名字ab", false},
         {"alternate edit", MB_OKCANCEL | VN_MSGBOX_ALT_INPUT,
          [](HWND e) { ::PostMessageA(e, WM_CHAR, 'x', 1); ::PostMessageA(e, WM_CHAR, 'y', 1); }, 0, IDOK, "xy", true},
@@ -317,7 +317,7 @@ TEST_F(MsgBox, PictureOfThreeButtonsAndAnIconShowsChineseTexts)
     int result = RunBox([&] { return ShowMsgBox(text, MB_YESNOCANCEL | MB_ICONQUESTION, 0); },
                         [&](HWND box) {
         ::RedrawWindow(box, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        pic = PrintWholeWindow(box);
+        pic = WindowPixels(box);
         RECT win;
         ::GetWindowRect(box, &win);
         ::GetWindowRect(::GetDlgItem(box, VN_IDC_MSGBOX_TEXT), &textRc);

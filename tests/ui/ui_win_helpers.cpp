@@ -141,9 +141,13 @@ Picture Capture(HWND hWnd, bool whole)
     HDC mem = ::CreateCompatibleDC(screen);
     HBITMAP dib = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
     HGDIOBJ old = ::SelectObject(mem, dib);
-    if (whole)
-        ::PrintWindow(hWnd, mem, 0);
-    else
+    if (whole) {
+        // Wine keeps each top-level window's pixels in a surface of its own, so the window's
+        // DC reads what it drew, children included, whatever lies above it on the display.
+        HDC wdc = ::GetWindowDC(hWnd);
+        ::BitBlt(mem, 0, 0, pic.width, pic.height, wdc, 0, 0, SRCCOPY);
+        ::ReleaseDC(hWnd, wdc);
+    } else
         ::SendMessageA(hWnd, WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
     ::GdiFlush();
     const DWORD* p = static_cast<const DWORD*>(bits);
@@ -164,7 +168,7 @@ Picture PrintClient(HWND hWnd)
     return Capture(hWnd, false);
 }
 
-Picture PrintWholeWindow(HWND hWnd)
+Picture WindowPixels(HWND hWnd)
 {
     return Capture(hWnd, true);
 }

@@ -43,8 +43,8 @@ private:
 // Handles this thread's messages for ms milliseconds, through IsDialogMessage for dialog.
 void Pump(DWORD ms, HWND dialog = NULL);
 
-// 32-bit top-down picture of a window's client area drawn with WM_PRINTCLIENT (or the whole
-// window with PrintWindow); saved as a .bmp under test-output/ in the build tree.
+// 32-bit top-down picture of a window's client area drawn with WM_PRINTCLIENT, or of the
+// whole window as it shows; saved as a .bmp under test-output/ in the build tree.
 struct Picture
 {
     int width = 0, height = 0;
@@ -52,7 +52,7 @@ struct Picture
     DWORD At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 Picture PrintClient(HWND hWnd);
-Picture PrintWholeWindow(HWND hWnd);
+Picture WindowPixels(HWND hWnd);
 bool SavePicture(const Picture& pic, const char* name);
 
 }  // namespace uitest
