@@ -31,8 +31,8 @@ public:
     HDC dc() const { return m_dc; }
 
 private:
-    SelectedDC(const SelectedDC&);
-    SelectedDC& operator=(const SelectedDC&);
+    SelectedDC(const SelectedDC&) = delete;
+    SelectedDC& operator=(const SelectedDC&) = delete;
     HDC m_dc;        // the memory DC, NULL when it or the selection failed
     HGDIOBJ m_old;   // what the DC held before
 };
@@ -50,8 +50,8 @@ public:
     HDC dc() const { return m_dc; }
 
 private:
-    ScreenDC(const ScreenDC&);
-    ScreenDC& operator=(const ScreenDC&);
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
     HDC m_dc;
 };
 } // namespace gdi

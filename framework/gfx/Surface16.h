@@ -120,8 +120,8 @@ public:
     BOOL GetKey565(WORD* key) const;
 
 private:
-    CSurface16(const CSurface16&);            // surfaces own their pixels: no copies
-    CSurface16& operator=(const CSurface16&);
+    CSurface16(const CSurface16&) = delete;  // surfaces own their pixels: no copies
+    CSurface16& operator=(const CSurface16&) = delete;
 
     BOOL PrepareBlt(const CSurface16* src, const RECT* srcRect, int* x, int* y,
                     RECT* clipped) const;
