@@ -207,3 +207,43 @@ TEST_F(NetTest, SecondConnectDuringAWaitIsRefused)
     KillTimer(NULL, timer);
     EXPECT_EQ(s_nNested, FALSE);
 }
+
+TEST_F(NetTest, ReplacementPortIsUsedAndReported)
+{
+    // The language-string file found through the platform's registered shared folder.
+    char dir[MAX_PATH];
+    GetTempPathA(MAX_PATH, dir);
+    std::string folder = std::string(dir) + "tv_net_share";
+    CreateDirectoryA(folder.c_str(), NULL);
+    std::string ini = folder + "\\Lexvale.ini";
+    char key[16], value[16];
+    const int askedPort = 1;   // nothing listens there
+    snprintf(key, sizeof key, "%d", askedPort);
+    snprintf(value, sizeof value, "%d", peer.GamePort());
+    ASSERT_TRUE(WritePrivateProfileStringA("P80Port", key, value, ini.c_str()));
+    HKEY hKey;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Corvantine\\Game\\share", 0, NULL, 0, KEY_WRITE, NULL,
+                              &hKey, NULL), ERROR_SUCCESS);
+    RegSetValueExA(hKey, "Path", 0, REG_SZ, (const BYTE*)folder.c_str(), DWORD(folder.size() + 1));
+
+    TestSocket sock;
+    sock.SetShowCallbacks(RecordText, RecordId);
+    EXPECT_TRUE(sock.Connect("127.0.0.1", askedPort, TRUE));
+    RegDeleteValueA(hKey, "Path");
+    RegCloseKey(hKey);
+    DeleteFileA(ini.c_str());
+    RemoveDirectoryA(folder.c_str());
+    ASSERT_TRUE(peer.Accept());
+    std::string told = peer.RecvMsg();
+    EXPECT_EQ(JsonInt(told, "id"), FM_P80PORT);
+    EXPECT_EQ(JsonStr(told, "body"), "0100000000000000");   // the port asked for, then 0
+}
+
+TEST_F(NetTest, UnknownHostShowsHostNotFound)
+{
+    TestSocket sock;
+    sock.SetShowCallbacks(RecordText, RecordId);
+    sock.SetWaitTimeout(10);
+    EXPECT_FALSE(sock.Connect("no-such-host.invalid", 80, TRUE));
+    EXPECT_EQ(shownIds, std::vector<UINT>{IDS_NET_HOST_NOT_FOUND});
+}

@@ -273,3 +273,31 @@ TEST_F(NetTest, ExceptionFromAHandlerEndsTheProcessWithAnErrorCode)
         },
         ::testing::ExitedWithCode(VN_EXIT_HANDLER_EXCEPTION), "");
 }
+
+// ---- Error messages --------------------------------------------------------------------------
+
+TEST_F(NetTest, EachErrorShowsItsMessage)
+{
+    struct Row { int error; UINT shown; } rows[] = {
+        {-1, 0}, {VNERR_WAIT_CANCELLED, 0},
+        {0, IDS_NET_CLOSED}, {WSAECONNRESET, IDS_NET_CLOSED},
+        {WSAECONNREFUSED, IDS_NET_REFUSED}, {WSAENETRESET, IDS_NET_DROPPED},
+        {WSAECONNABORTED, IDS_NET_ABORTED}, {WSAETIMEDOUT, IDS_NET_TIMEOUT},
+        {VNERR_PROXY_CONNECT, IDS_NET_PROXY_CONNECT}, {VNERR_PROXY_REQUEST, IDS_NET_PROXY_REQUEST},
+        {WSAHOST_NOT_FOUND, IDS_NET_HOST_NOT_FOUND}, {VNERR_NO_REPLY, IDS_NET_ERROR},
+        {WSAENOBUFS, IDS_NET_ERROR},
+    };
+    TestSocket sock;
+    sock.SetShowCallbacks(RecordText, RecordId);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.error);
+        shownIds.clear();
+        sock.ReportSocketError(r.error);
+        EXPECT_EQ(shownIds, r.shown ? std::vector<UINT>{r.shown} : std::vector<UINT>{});
+    }
+    // With errors not shown, nothing at all.
+    sock.SetShowErrors(FALSE);
+    shownIds.clear();
+    sock.ReportSocketError(WSAECONNREFUSED);
+    EXPECT_TRUE(shownIds.empty());
+}
