@@ -253,8 +253,14 @@ BOOL CVnGameSocket::Connect(LPCTSTR lpszHost, UINT nPort, BOOL bShowErrors)
         DWORD dwStart = GetTickCount();
         BOOL bWaited = TRUE;
         while (a->state == 1) {
-            if (m_pAttempt != a || !WaitTick(dwStart, m_bPumpWhileWaiting)) {
-                bWaited = FALSE;   // timed out, cancelled, or closed meanwhile
+            if (m_pAttempt != a) {
+                // Closed from a message handled during the wait: given up, no message.
+                m_nLastError = VNERR_WAIT_CANCELLED;
+                bWaited = FALSE;
+                break;
+            }
+            if (!WaitTick(dwStart, m_bPumpWhileWaiting)) {
+                bWaited = FALSE;   // timed out or cancelled
                 break;
             }
         }
