@@ -2,10 +2,7 @@
 #pragma once
 
 #include "VnGameSocket.h"
-
-// The framework's message boxes (framework/ui).
-int ShowMsgBox(LPCTSTR lpszText, UINT nType, int nSeconds);
-int ShowMsgBoxId(UINT nStringId, UINT nType, int nSeconds);
+#include "VnMsgBox.h"
 
 // Shows a string directly, without the cancel-mode step: the show-id callback with
 // (number, type, -1) when set, else a box without count-down.
