@@ -1,0 +1,11 @@
+// Automation and control-container start-up of the class library.
+#pragma once
+
+#include "afxwin.h"
+
+// Lets dialog templates hold ActiveX items. The items themselves are created by the control
+// container; until it is part of the library a template with such items fails to open
+// (DoModal -1, Create FALSE) rather than opening without them.
+void AFXAPI AfxEnableControlContainer();
+// TRUE once AfxEnableControlContainer ran.
+BOOL AFXAPI AfxIsControlContainerEnabled();

@@ -1,0 +1,4 @@
+// Extension classes of the class library; the program's use of them is covered by afxwin.h.
+#pragma once
+
+#include "afxwin.h"

@@ -1,0 +1,137 @@
+// Reflection: a control's notifications to its parent come back to the control's own map
+// first (ON_CONTROL_REFLECT_EX, ON_NOTIFY_REFLECT, ON_WM_CTLCOLOR_REFLECT, owner-draw
+// DrawItem); a reflected handler that answers FALSE lets the parent handle it after all.
+#include "wnd_test_util.h"
+
+namespace {
+
+const UINT kIdButton = 41;
+const COLORREF kChildBrushColour = RGB(1, 2, 3);
+
+class CReflectButton : public CButton {
+ public:
+  CallLog* pLog = nullptr;
+  BOOL consume = TRUE;     // what the reflected click handler answers
+  BOOL giveBrush = TRUE;   // CtlColor answers a brush (else NULL: the parent decides)
+  BOOL logColours = FALSE; // log the colour requests too (painting makes many)
+  CBrush brush{kChildBrushColour};
+
+  void DrawItem(LPDRAWITEMSTRUCT lpDIS) override {
+    pLog->push_back(lpDIS->hwndItem == m_hWnd ? "child:DrawItem" : "child:DrawItem(other)");
+  }
+
+ protected:
+  afx_msg BOOL OnReflectedClick() {
+    pLog->push_back("child:BN_CLICKED");
+    return consume;
+  }
+  afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor) {
+    if (logColours)
+      pLog->push_back(nCtlColor == CTLCOLOR_BTN && pDC != nullptr ? "child:CtlColor" : "child:CtlColor?");
+    return giveBrush ? static_cast<HBRUSH>(brush) : nullptr;
+  }
+  afx_msg void OnReflectedNotify(NMHDR* hdr, LRESULT* pResult) {
+    pLog->push_back(hdr->hwndFrom == m_hWnd ? "child:NM_CLICK" : "child:NM_CLICK?");
+    *pResult = 5;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReflectButton, CButton)
+  ON_CONTROL_REFLECT_EX(BN_CLICKED, OnReflectedClick)
+  ON_WM_CTLCOLOR_REFLECT()
+  ON_NOTIFY_REFLECT(NM_CLICK, OnReflectedNotify)
+END_MESSAGE_MAP()
+
+class CReflectParent : public CWnd {
+ public:
+  CallLog log;
+  BOOL logColours = FALSE;  // log the colour requests too
+
+ protected:
+  afx_msg void OnClicked() { log.push_back("parent:BN_CLICKED"); }
+  afx_msg void OnNotifyClick(NMHDR*, LRESULT* pResult) {
+    log.push_back("parent:NM_CLICK");
+    *pResult = 9;
+  }
+  afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
+    if (logColours) log.push_back("parent:OnCtlColor");
+    HBRUSH hbr = CWnd::OnCtlColor(pDC, pWnd, nCtlColor);  // offers it to the child first
+    return hbr;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CReflectParent, CWnd)
+  ON_BN_CLICKED(kIdButton, OnClicked)
+  ON_NOTIFY(NM_CLICK, kIdButton, OnNotifyClick)
+  ON_WM_CTLCOLOR()
+END_MESSAGE_MAP()
+
+class ReflectTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP, 0, 0,
+                                200, 100, nullptr, nullptr));
+    button.pLog = &parent.log;
+    ASSERT_TRUE(button.Create("b", BS_PUSHBUTTON | WS_VISIBLE, MakeRect(10, 10, 90, 40), &parent,
+                              kIdButton));
+    DrainMessages();
+    parent.log.clear();
+  }
+  void TearDown() override { parent.DestroyWindow(); }
+  CReflectParent parent;
+  CReflectButton button;
+};
+
+TEST_F(ReflectTest, ReflectedCommandGoesToTheChildFirst) {
+  struct Row {
+    BOOL consume;
+    CallLog expected;
+  };
+  const Row rows[] = {
+      {TRUE, {"child:BN_CLICKED"}},
+      {FALSE, {"child:BN_CLICKED", "parent:BN_CLICKED"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.consume ? "child consumes" : "child passes it on");
+    parent.log.clear();
+    button.consume = row.consume;
+    button.SendMessage(BM_CLICK);  // the button sends WM_COMMAND BN_CLICKED to its parent
+    EXPECT_LOG(row.expected, parent.log);
+  }
+}
+
+TEST_F(ReflectTest, ReflectedNotifyAnswersForTheParent) {
+  NMHDR hdr = {button.m_hWnd, kIdButton, static_cast<UINT>(NM_CLICK)};
+  LRESULT r = parent.SendMessage(WM_NOTIFY, kIdButton, reinterpret_cast<LPARAM>(&hdr));
+  EXPECT_LOG(CallLog{"child:NM_CLICK"}, parent.log);
+  EXPECT_EQ(5, r);
+}
+
+TEST_F(ReflectTest, CtlColorBrushFromTheChildUnlessItGivesNone) {
+  parent.logColours = button.logColours = TRUE;
+  HDC hdc = ::GetDC(button.m_hWnd);
+  LRESULT r = parent.SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(hdc),
+                                 reinterpret_cast<LPARAM>(button.m_hWnd));
+  EXPECT_LOG((CallLog{"parent:OnCtlColor", "child:CtlColor"}), parent.log);
+  EXPECT_EQ(reinterpret_cast<LRESULT>(static_cast<HBRUSH>(button.brush)), r);
+
+  parent.log.clear();
+  button.giveBrush = FALSE;
+  r = parent.SendMessage(WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(hdc),
+                         reinterpret_cast<LPARAM>(button.m_hWnd));
+  EXPECT_LOG((CallLog{"parent:OnCtlColor", "child:CtlColor"}), parent.log);
+  EXPECT_NE(reinterpret_cast<LRESULT>(static_cast<HBRUSH>(button.brush)), r);
+  ::ReleaseDC(button.m_hWnd, hdc);
+}
+
+TEST_F(ReflectTest, OwnerDrawButtonPaintsThroughItsDrawItem) {
+  button.ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
+  // The button paints into the given DC by sending WM_DRAWITEM to its parent.
+  CClientDC dc(&button);
+  button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.m_hDC), PRF_CLIENT);
+  EXPECT_LOG(CallLog{"child:DrawItem"}, parent.log);
+}
+
+}  // namespace
