@@ -1369,7 +1369,6 @@ class CWinApp : public CWinThread {
 CWinApp* AFXAPI AfxGetApp();
 CWinThread* AFXAPI AfxGetThread();
 CWnd* AFXAPI AfxGetMainWnd();
-LPCTSTR AFXAPI AfxGetAppName();
 // Sets the instance and resource handles and the application object's start-up fields.
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine,
                        int nCmdShow);

@@ -28,10 +28,6 @@ CWnd* AFXAPI AfxGetMainWnd() {
   return pThread != nullptr ? pThread->GetMainWnd() : nullptr;
 }
 
-LPCTSTR AFXAPI AfxGetAppName() {
-  return g_pApp != nullptr && g_pApp->m_pszAppName != nullptr ? g_pApp->m_pszAppName : "";
-}
-
 void AFXAPI AfxPostQuitMessage(int nExitCode) { ::PostQuitMessage(nExitCode); }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,7 +435,7 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
         break;
     }
   }
-  int nResult = ::MessageBoxA(hWnd, lpszPrompt, AfxGetAppName(), nType);
+  int nResult = ::MessageBoxA(hWnd, lpszPrompt, m_pszAppName, nType);
   if (hWndTop != nullptr) ::EnableWindow(hWndTop, TRUE);
   return nResult;
 }
@@ -447,7 +443,7 @@ int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT) {
 int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
   if (CWinApp* pApp = AfxGetApp()) return pApp->DoMessageBox(lpszText, nType, nIDHelp);
   HWND hWnd = AfxGetSafeHwnd(CWnd::GetSafeOwner(nullptr, nullptr));
-  return ::MessageBoxA(hWnd, lpszText, "", nType);
+  return ::MessageBoxA(hWnd, lpszText, AfxGetAppName(), nType);
 }
 
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
@@ -462,7 +458,8 @@ int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
 
 BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine,
                        int nCmdShow) {
-  AfxGetModuleState()->m_hCurrentInstanceHandle = hInstance;
+  if (hInstance == nullptr) return FALSE;
+  AfxSetModuleInstance(hInstance, nullptr);
   AfxSetResourceHandle(hInstance);
   if (CWinApp* pApp = AfxGetApp()) {
     pApp->m_hInstance = hInstance;
@@ -470,6 +467,7 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCm
     pApp->m_lpCmdLine = lpCmdLine;
     pApp->m_nCmdShow = nCmdShow;
     pApp->SetCurrentHandles();
+    AfxSetModuleInstance(hInstance, pApp->m_pszAppName);
     AfxGetWndThreadState()->pThread = pApp;
   }
   return TRUE;
