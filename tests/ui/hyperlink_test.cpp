@@ -212,6 +212,25 @@ TEST_F(HyperLink, HoverSetsTheHandFromTheResourceAndAClickOpensTheAddress)
     EXPECT_FALSE(m_link.IsHovering());
 }
 
+TEST_F(HyperLink, RealPointerOverALinkShowsTheHandAndLeavingPutsItBack)
+{
+    ::SetWindowPos(m_parent, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    m_link.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(m_link.GetLinkCount(), 2);
+    POINT away = Screen(POINT{2, 40});
+    ::SetCursorPos(away.x, away.y);
+    Pump(100);
+    POINT over = Screen(Centre(m_link.GetLink(0)->rc));
+    ::SetCursorPos(over.x, over.y);
+    Pump(150);
+    EXPECT_TRUE(m_link.IsHovering());
+    EXPECT_EQ(::GetCursor(), m_link.GetHandCursor());
+    ::SetCursorPos(away.x, away.y);
+    Pump(150);
+    EXPECT_FALSE(m_link.IsHovering());
+    EXPECT_NE(::GetCursor(), m_link.GetHandCursor());
+}
+
 TEST_F(HyperLink, LinksFollowAChangedText)
 {
     PrintClient(m_link.m_hWnd);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "VnLinkOpener.h"
 #include "VnMsgBox.h"
 #include "ui_win_helpers.h"
 
@@ -282,6 +283,48 @@ TEST_F(MsgBox, InputLineReturnsItsTextBoundedByTheEdit)
         }
         free(input);
     }
+}
+
+std::vector<std::string> g_opened;
+
+BOOL RecordOpen(LPCSTR url)
+{
+    g_opened.push_back(url);
+    return TRUE;
+}
+
+TEST_F(MsgBox, MessageIsAHyperLinkWholeOnOneLineAndItsLinkOpens)
+{
+    VnShellOpenFn old = VnSetShellOpen(RecordOpen);
+    g_opened.clear();
+    int links = -1;
+    RECT link = {}, client = {};
+    int result = RunBox([&] { return ShowMsgBox("详情请看 <a href=\"http://a.cn/news\">公告</a>，或者 www.b.cn 谢谢", MB_OKCANCEL, 0); },
+                        [&](HWND box) {
+        HWND st = ::GetDlgItem(box, VN_IDC_MSGBOX_TEXT);
+        ::UpdateWindow(st);
+        CVnHyperLink* text = dynamic_cast<CVnHyperLink*>(CWnd::FromHandlePermanent(st));
+        if (text && text->GetLinkCount() > 0) {
+            links = text->GetLinkCount();
+            link = text->GetLink(1)->rc;
+            ::GetClientRect(st, &client);
+            POINT p = {(link.left + link.right) / 2, (link.top + link.bottom) / 2};
+            POINT s = p;
+            ::ClientToScreen(st, &s);
+            ::SendMessageA(st, WM_NCHITTEST, 0, MAKELPARAM(s.x, s.y));
+            ::SendMessageA(st, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+            ::SendMessageA(st, WM_MOUSEMOVE, 0, MAKELPARAM(0, client.bottom - 1));
+        }
+        Click(box, kButton);
+    });
+    VnSetShellOpen(old);
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(links, 2);
+    // The box sized its text to the line: the last link is still on the first line, inside.
+    EXPECT_EQ(link.top, 0);
+    EXPECT_LE(link.right, client.right);
+    ASSERT_EQ(g_opened.size(), 1u);
+    EXPECT_EQ(g_opened[0], "http://www.b.cn");
 }
 
 // The application object, so that the boxes find a main window when a test gives one.
