@@ -77,6 +77,8 @@ TEST_F(WaitDlg, CancellableWindowHasACaptionAndCancelSetsTheFlag)
     EXPECT_LE(abs((button.left + button.right) - client.right), 1);  // centred
     EXPECT_LE(button.bottom, client.bottom);
 
+    EXPECT_TRUE(SavePicture(WindowPixels(hWnd), "wait_cancellable.bmp"));
+
     ::PostMessageA(cancel, BM_CLICK, 0, 0);
     Pump(100, hWnd);
     EXPECT_TRUE(wait.IsCancelled());
