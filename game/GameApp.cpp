@@ -1,0 +1,121 @@
+// CGameApp: the process. Start-up order: network support, the registry profile, the
+// resource library, the launch record with the login, the handler table, the settings,
+// then the table window runs modally until the game ends.
+#include "GameApp.h"
+
+#include <afxdisp.h>
+#include <afxsock.h>
+#include <time.h>
+
+#include "GameMessages.h"
+#include "LaunchRecordStandIn.h"
+#include "ServerHandlers.h"
+#include "VnResource.h"
+
+CGameApp theApp;
+
+namespace {
+
+// The application profile as the settings table reads it.
+class CAppProfile : public IProfileStore
+{
+public:
+    explicit CAppProfile(CWinApp& app) : m_app(app) {}
+    int GetInt(LPCSTR section, LPCSTR key, int defaultValue) override
+    {
+        return (int)m_app.GetProfileInt(section, key, defaultValue);
+    }
+    void WriteInt(LPCSTR section, LPCSTR key, int value) override
+    {
+        m_app.WriteProfileInt(section, key, value);
+    }
+
+private:
+    CWinApp& m_app;
+};
+
+// The wall clock and the connection's send without a reply.
+class CSocketPort : public IGameSendPort
+{
+public:
+    explicit CSocketPort(CGameSocket& socket) : m_socket(socket) {}
+    long long NowSeconds() override { return (long long)time(NULL); }
+    BOOL Send(const NetMessageHeader* msg) override { return m_socket.SendAndWait(msg, NULL, 0); }
+
+private:
+    CGameSocket& m_socket;
+};
+
+} // namespace
+
+// The application's name is the profile's: HKCU\Software\Corvantine\Game\Tessavune.
+CGameApp::CGameApp() : CWinApp("Tessavune"), animKeyColour(0xFFFFFF)
+{
+    char folder[256];
+    DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
+    if (n > 0 && n < sizeof folder)
+        programFolder = folder;
+    programFolder += "\\";
+}
+
+BOOL CGameApp::InitInstance()
+{
+    if (!AfxSocketInit()) {
+        AfxMessageBox(1);  // string 1 of the program's own table: no library is loaded yet
+        return FALSE;
+    }
+    AfxEnableControlContainer();
+    SetRegistryKey("Corvantine\\Game");
+    if (!CheckResourceDllVersion("Tessavune", "1,0,0,1"))
+        return FALSE;
+    if (!LoadLaunchData())
+        return FALSE;
+
+    // No message may reach a half-filled handler table.
+    socket.SuspendReceive();
+    RegisterServerHandlers();
+    socket.ResumeReceive();
+
+    LoadSettings();
+    m_pMainWnd = &dlg;
+    dlg.DoModal();
+    return FALSE;
+}
+
+BOOL CGameApp::LoadLaunchData()
+{
+    if (!ReadLaunchRecord())
+        return TRUE;  // stand-alone: no connection, no players
+    lobbyLaunched = TRUE;
+    g_launchRecord.seatWord += 1;
+    if (!socket.LoginFromLaunchRecord())
+        return FALSE;
+    TakeLogin(g_launchRecord.seatWord, socket.GetPlayerEntries(), socket.GetPlayerCount());
+    return TRUE;
+}
+
+void CGameApp::LoadSettings()
+{
+    CAppProfile profile(*this);
+    ReadSettings(profile);
+    if (!spectator) {
+        // 8-byte header (no extra word), then u32 seat and u32 pet.
+        DWORD msg[4] = {GM_PET, 8, localSeat, players[0].pet};
+        SendToServer((NetMessageHeader*)msg);
+        // The local pet's expression follows once the game view exists.
+    } else if (players[0].status == 3) {
+        dlg.roundRunning = TRUE;
+    }
+}
+
+void CGameApp::SendToServer(NetMessageHeader* msg)
+{
+    static HeartbeatClock s_clock;  // touched only by the interface thread
+    CSocketPort port(socket);
+    SendThrough(msg, s_clock, port);
+}
+
+void CGameApp::SendKeepAlive()
+{
+    socket.SendKeepAlive();
+}

@@ -1,0 +1,32 @@
+// The application object: start-up, the player table and settings it shares with the rest
+// of the game, and the one path by which the game sends to the server.
+#pragma once
+
+#include <afxwin.h>
+
+#include "GameDlg.h"
+#include "GameSocket.h"
+#include "GameState.h"
+
+class CGameApp : public CWinApp, public CGameState
+{
+public:
+    CGameApp();
+
+// Operations
+    BOOL LoadLaunchData();                    // FALSE only when the login fails
+    void LoadSettings();                      // the registry table, then the pet is announced
+    void SendToServer(NetMessageHeader* msg); // the heartbeat rule; callers use no result
+    void SendKeepAlive();
+
+// Overridables
+    BOOL InitInstance() override;             // start-up; FALSE in every case
+
+// Data
+    CGameDlg dlg;             // the table window, run modally for the whole game
+    CGameSocket socket;       // the game-server connection
+    DWORD animKeyColour;      // 0xFFFFFF: the multi-frame animation's key colour
+    CString programFolder;    // the current directory at construction, ending in "\"
+};
+
+extern CGameApp theApp;

@@ -1,0 +1,9 @@
+// See LaunchRecordStandIn.h.
+#include "LaunchRecordStandIn.h"
+
+LaunchRecord g_launchRecord;
+
+BOOL ReadLaunchRecord()
+{
+    return FALSE;
+}

@@ -1,0 +1,6 @@
+// See ServerHandlers.h.
+#include "ServerHandlers.h"
+
+void RegisterServerHandlers()
+{
+}
