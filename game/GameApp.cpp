@@ -49,7 +49,7 @@ private:
 } // namespace
 
 // The application's name is the profile's: HKCU\Software\Corvantine\Game\Tessavune.
-CGameApp::CGameApp() : CWinApp("Tessavune"), animKeyColour(0xFFFFFF)
+CGameApp::CGameApp() : CWinApp("Tessavune"), animKeyColour(0xFFFFFF), m_nExitCode(1)
 {
     char folder[256];
     DWORD n = GetCurrentDirectoryA(sizeof folder, folder);
@@ -78,8 +78,15 @@ BOOL CGameApp::InitInstance()
 
     LoadSettings();
     m_pMainWnd = &dlg;
-    dlg.DoModal();
+    if (dlg.DoModal() != -1)
+        m_nExitCode = 0;
     return FALSE;
+}
+
+int CGameApp::ExitInstance()
+{
+    CWinApp::ExitInstance();
+    return m_nExitCode;
 }
 
 BOOL CGameApp::LoadLaunchData()

@@ -21,12 +21,16 @@ public:
 
 // Overridables
     BOOL InitInstance() override;             // start-up; FALSE in every case
+    int ExitInstance() override;              // 0 once the table window ran, else 1
 
 // Data
     CGameDlg dlg;             // the table window, run modally for the whole game
     CGameSocket socket;       // the game-server connection
     DWORD animKeyColour;      // 0xFFFFFF: the multi-frame animation's key colour
     CString programFolder;    // the current directory at construction, ending in "\"
+
+private:
+    int m_nExitCode;          // the process's exit code: 1 until the table window has run
 };
 
 extern CGameApp theApp;

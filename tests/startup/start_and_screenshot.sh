@@ -1,48 +1,57 @@
 #!/bin/bash
 # Starts Tessavune.exe under Wine as the README's run path does, waits for its window,
 # takes a screenshot of the display, checks that the window is shown with the size of its
-# template, closes it and checks the exit code.
+# template, closes it (WM_CLOSE, then in a second run Escape) and checks the exit code.
 #   start_and_screenshot.sh <build dir> <screenshot.png>
 set -u
 build=$1 shot=$2
 cd "$build/bin" || exit 1
 run=../winrun.sh
-fail() { echo "FAIL: $*"; [ -n "${app:-}" ] && kill "$app" 2>/dev/null; exit 1; }
+app=
+fail() { echo "FAIL: $*"; [ -n "$app" ] && kill "$app" 2>/dev/null; exit 1; }
 
 read -r want_w want_h < <($run startup_probe.exe expect | tr -d '\r') ||
     fail "cannot make template 1000 into a window"
 echo "template 1000: ${want_w} x ${want_h} pixels"
 
-$run Tessavune.exe &
-app=$!
-geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of Tessavune.exe within 30 s"
-read -r x y w h style <<<"$geometry"
-echo "window: at $x,$y, $w x $h, style $style"
+# start_and_close <how>: one run of the program, closed by the probe's <how>.
+start_and_close() {
+    $run Tessavune.exe &
+    app=$!
+    geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of Tessavune.exe within 30 s"
+    read -r x y w h style <<<"$geometry"
+    echo "window: at $x,$y, $w x $h, style $style"
+    [ "$w" = "$want_w" ] && [ "$h" = "$want_h" ] || fail "window is $w x $h, template gives $want_w x $want_h"
+    (( style & 0x80000000 )) || fail "not a popup window"
+    (( (style & 0x00C00000) == 0 )) || fail "the window has a caption"
 
-display=$(cat ../winrun.display)
-[ "$w" = "$want_w" ] && [ "$h" = "$want_h" ] || fail "window is $w x $h, template gives $want_w x $want_h"
-(( style & 0x80000000 )) || fail "not a popup window"
-(( (style & 0x00C00000) == 0 )) || fail "the window has a caption"
+    if [ "$1" = close ]; then
+        # The screenshot shows the window: its area is one plain dialog face, and the screen
+        # beyond it differs. The first paint may lag the window's appearance by a moment.
+        local display area colours face outside
+        display=$(cat ../winrun.display)
+        area="$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))"
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            import -display "$display" -window root "$shot" || fail "no screenshot"
+            colours=$(convert "$shot" -crop "$area" +repage -unique-colors -format '%w' info:)
+            face=$(convert "$shot" -crop "1x1+$((x + w / 2))+$((y + h / 2))" +repage -format '%[hex:p{0,0}]' info:)
+            outside=$(convert "$shot" -crop "1x1+$((x + w + 2))+$((y + h + 2))" +repage -format '%[hex:p{0,0}]' info:)
+            [ "$colours" = 1 ] && [ "$face" != "$outside" ] && break
+            sleep 0.5
+        done
+        echo "screenshot: $shot; window area: $colours colour(s), face #$face; beyond it #$outside"
+        [ "$colours" = 1 ] || fail "the window's area is not one plain face"
+        [ "$face" != "$outside" ] || fail "the window cannot be told from the screen around it"
+    fi
 
-# The screenshot shows the window: its area is one plain dialog face, and the screen beyond
-# it differs. The first paint may lag the window's appearance by a moment.
-area="$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))"
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    import -display "$display" -window root "$shot" || fail "no screenshot"
-    colours=$(convert "$shot" -crop "$area" +repage -unique-colors -format '%w' info:)
-    face=$(convert "$shot" -crop "1x1+$((x + w / 2))+$((y + h / 2))" +repage -format '%[hex:p{0,0}]' info:)
-    outside=$(convert "$shot" -crop "1x1+$((x + w + 2))+$((y + h + 2))" +repage -format '%[hex:p{0,0}]' info:)
-    [ "$colours" = 1 ] && [ "$face" != "$outside" ] && break
-    sleep 0.5
-done
-echo "screenshot: $shot; window area: $colours colour(s), face #$face; beyond it #$outside"
-[ "$colours" = 1 ] || fail "the window's area is not one plain face"
-[ "$face" != "$outside" ] || fail "the window cannot be told from the screen around it"
+    $run startup_probe.exe "$1" || fail "cannot reach the window to $1 it"
+    wait "$app"
+    local code=$?
+    app=
+    echo "closed by $1: exit code $code"
+    [ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
+}
 
-$run startup_probe.exe close || fail "cannot close the window"
-wait "$app"
-code=$?
-app=
-echo "exit code: $code"
-[ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
+start_and_close close
+start_and_close escape
 echo "PASS"

@@ -3,6 +3,7 @@
 //   startup_probe find <seconds>  waits for Tessavune.exe's visible top-level window:
 //                                 "x y w h style"; exit code 1 when none appears in time
 //   startup_probe close           posts WM_CLOSE to that window
+//   startup_probe escape          posts the Escape key to it
 #include <windows.h>
 #include <tlhelp32.h>
 #include <stdio.h>
@@ -86,12 +87,12 @@ int Find(int seconds)
     return 1;
 }
 
-int Close()
+int Post(UINT message, WPARAM wParam)
 {
     HWND hwnd = ProgramWindow();
     if (!hwnd)
         return 1;
-    PostMessageA(hwnd, WM_CLOSE, 0, 0);
+    PostMessageA(hwnd, message, wParam, 0);
     return 0;
 }
 
@@ -104,7 +105,9 @@ int main(int argc, char** argv)
     if (argc >= 3 && strcmp(argv[1], "find") == 0)
         return Find(atoi(argv[2]));
     if (argc >= 2 && strcmp(argv[1], "close") == 0)
-        return Close();
-    fprintf(stderr, "usage: startup_probe expect | find <seconds> | close\n");
+        return Post(WM_CLOSE, 0);
+    if (argc >= 2 && strcmp(argv[1], "escape") == 0)
+        return Post(WM_KEYDOWN, VK_ESCAPE);
+    fprintf(stderr, "usage: startup_probe expect | find <seconds> | close | escape\n");
     return 2;
 }
