@@ -2,6 +2,7 @@
 # Starts Tessavune.exe under Wine as the README's run path does, waits for its window,
 # takes a screenshot of the display, checks that the window is shown with the size of its
 # template, closes it (WM_CLOSE, then in a second run Escape) and checks the exit code.
+# A pet setting out of range in the registry is repaired by start-up.
 #   start_and_screenshot.sh <build dir> <screenshot.png>
 set -u
 build=$1 shot=$2
@@ -52,6 +53,11 @@ start_and_close() {
     [ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
 }
 
+pet_key='HKCU\Software\Corvantine\Game\Tessavune\PET'
+$run reg add "$pet_key" /v CURRENTPET /t REG_DWORD /d 7 /f >/dev/null || fail "cannot set the pet"
 start_and_close close
+pet=$($run reg query "$pet_key" /v CURRENTPET | tr -d '\r' | awk '/CURRENTPET/ {print $3}')
+echo "pet setting after start-up: $pet"
+[ "$pet" = 0x2 ] || fail "the pet setting 7 was not repaired to 2"
 start_and_close escape
 echo "PASS"
