@@ -261,7 +261,6 @@ TEST_F(ProfileFile, LanguageStringsFromTheSharedFolder)
     EXPECT_EQ(LoadLangString(5), CString("\xD6\xD0\xCE\xC4"));
     EXPECT_EQ(LoadLangString(6), CString(""));
     DeleteFileA(lexvale.c_str());
-    RegDeleteValueA(HKEY_CURRENT_USER, "Software\\Corvantine\\Game\\share\\Path");
     HKEY share;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_SET_VALUE, &share) == ERROR_SUCCESS) {
         RegDeleteValueA(share, "Path");
