@@ -5,6 +5,8 @@
 #include <string.h>
 #include <string>
 
+#include "VnResource.h"
+
 namespace {
 
 typedef int(WINAPI* TranCodePageFn)(LPCSTR, LPSTR, int, UINT, UINT);
@@ -25,13 +27,10 @@ class Pagelore : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        char path[MAX_PATH];
-        DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-        std::string file(path, n);
-        file.erase(file.find_last_of('\\') + 1);
-        file += "Pagelore.dll";
-        s_path = file;
-        s_lib = LoadLibraryA(file.c_str());
+        char folder[MAX_PATH] = "";
+        GetProgramFolder(folder, sizeof folder);
+        s_path = std::string(folder) + "\\Pagelore.dll";
+        s_lib = LoadSiblingLibrary("Pagelore.dll");
         if (s_lib) {
             s_tran = Entry<TranCodePageFn>(s_lib, "TranCodePage");
             s_dat = Entry<TranDatCodePageFn>(s_lib, "TranDatCodePage");

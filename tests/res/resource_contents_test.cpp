@@ -4,19 +4,14 @@
 #include <windows.h>
 #include <string>
 
+#include "VnResource.h"
+
 namespace {
 
 class ResourceLibrary : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        char path[MAX_PATH];
-        DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-        std::string folder(path, n);
-        folder.erase(folder.find_last_of('\\') + 1);
-        s_module = LoadLibraryA((folder + "Tessavune_Res.dll").c_str());
-    }
+    static void SetUpTestSuite() { s_module = LoadSiblingLibrary("Tessavune_Res.dll"); }
     static void TearDownTestSuite() { FreeLibrary(s_module); }
 
     static std::string String(UINT id)
