@@ -1,26 +1,18 @@
-// The game's connection to the game server. The framework's connection class is not part of
-// this build yet, so this stand-in has no socket: every call fails and nothing is sent.
-// It keeps the calls the application object makes, to be replaced by the subclass of the
-// framework's connection with its handler table.
+// The game's connection to the game server, on the framework's connection. The game's
+// handler table and its callbacks come with the game's message handlers; the log-in from the
+// launch record is not part of this build yet, so it fails and the connection stays closed:
+// every send then fails and nothing goes out.
 #pragma once
 
-#include "vntypes.h"
-#include "NetFraming.h"
+#include "VnGameSocket.h"
 
-class CGameSocket
+class CGameSocket : public CVnGameSocket
 {
 public:
 // Operations
-    BOOL SendAndWait(const NetMessageHeader* msg, NetMessageHeader** reply, DWORD awaitedId)
-    {
-        return FALSE;  // not connected
-    }
-    BOOL LoginFromLaunchRecord() { return FALSE; }  // no log-in without a connection
-    void SuspendReceive() {}                        // no socket open: nothing to pause
-    void ResumeReceive() {}
-    void SendKeepAlive() {}                         // sends only on an open socket
+    BOOL LoginFromLaunchRecord() { return FALSE; }  // no log-in without the launch record
 
-// Accessors: the last login reply's player entries (none).
-    int GetPlayerCount() const { return 0; }
-    const BYTE* GetPlayerEntries() const { return NULL; }
+// Accessors: the last login reply's player entries.
+    int GetPlayerCount() const { return m_nPlayerCount; }
+    const BYTE* GetPlayerEntries() const { return (const BYTE*)m_pPlayerEntries; }
 };
