@@ -2,7 +2,8 @@
 # Starts Tessavune.exe under Wine as the README's run path does, waits for its window,
 # takes a screenshot of the display, checks that the window is shown with the size of its
 # template, closes it (WM_CLOSE, then in a second run Escape) and checks the exit code.
-# A pet setting out of range in the registry is repaired by start-up.
+# A pet setting out of range in the registry is repaired by start-up. Started where no
+# resource library lies beside it, the program says so and ends without its window.
 #   start_and_screenshot.sh <build dir> <screenshot.png>
 set -u
 build=$1 shot=$2
@@ -60,4 +61,19 @@ pet=$($run reg query "$pet_key" /v CURRENTPET | tr -d '\r' | awk '/CURRENTPET/ {
 echo "pet setting after start-up: $pet"
 [ "$pet" = 0x2 ] || fail "the pet setting 7 was not repaired to 2"
 start_and_close escape
+
+alone=$(dirname "$shot")/alone
+mkdir -p "$alone" && cp Tessavune.exe "$alone/" || fail "cannot copy the program"
+(cd "$alone" && exec "$build/winrun.sh" Tessavune.exe) &
+app=$!
+$run startup_probe.exe find 30 >/dev/null || fail "no message box without the resource library"
+box=$($run startup_probe.exe text | tr -d '\r')
+echo "without the library: \"$box\""
+grep -qx 'Tessavune_Res.dll not found !' <<<"$box" || fail "not the missing library's message"
+$run startup_probe.exe close || fail "cannot close the message box"
+wait "$app"
+code=$?
+app=
+echo "failed start-up: exit code $code"
+[ "$code" != 0 ] || fail "a failed start-up ended with 0"
 echo "PASS"

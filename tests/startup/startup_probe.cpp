@@ -4,6 +4,7 @@
 //                                 "x y w h style"; exit code 1 when none appears in time
 //   startup_probe close           posts WM_CLOSE to that window
 //   startup_probe escape          posts the Escape key to it
+//   startup_probe text            the texts of that window's static controls, one a line
 #include <windows.h>
 #include <tlhelp32.h>
 #include <stdio.h>
@@ -87,6 +88,24 @@ int Find(int seconds)
     return 1;
 }
 
+BOOL CALLBACK PrintStaticText(HWND child, LPARAM)
+{
+    char cls[32] = "", text[512] = "";
+    GetClassNameA(child, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
+        printf("%s\n", text);
+    return TRUE;
+}
+
+int Text()
+{
+    HWND hwnd = ProgramWindow();
+    if (!hwnd)
+        return 1;
+    EnumChildWindows(hwnd, PrintStaticText, 0);
+    return 0;
+}
+
 int Post(UINT message, WPARAM wParam)
 {
     HWND hwnd = ProgramWindow();
@@ -108,6 +127,8 @@ int main(int argc, char** argv)
         return Post(WM_CLOSE, 0);
     if (argc >= 2 && strcmp(argv[1], "escape") == 0)
         return Post(WM_KEYDOWN, VK_ESCAPE);
-    fprintf(stderr, "usage: startup_probe expect | find <seconds> | close | escape\n");
+    if (argc >= 2 && strcmp(argv[1], "text") == 0)
+        return Text();
+    fprintf(stderr, "usage: startup_probe expect | find <seconds> | close | escape | text\n");
     return 2;
 }
