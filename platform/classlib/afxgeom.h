@@ -72,7 +72,12 @@ public:
     CRect() { left = top = right = bottom = 0; }
     CRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
     CRect(const RECT& srcRect) { ::CopyRect(this, &srcRect); }
-    CRect(LPCRECT lpSrcRect) { ::CopyRect(this, lpSrcRect); }
+    CRect(LPCRECT lpSrcRect)
+    {
+        left = top = right = bottom = 0;
+        if (lpSrcRect != NULL)
+            ::CopyRect(this, lpSrcRect);
+    }
     CRect(POINT point, SIZE size)
         { right = (left = point.x) + size.cx; bottom = (top = point.y) + size.cy; }
     CRect(POINT topLeft, POINT bottomRight)

@@ -69,6 +69,7 @@ TEST(Geometry, RectMembers)
     EXPECT_TRUE(CRect(5, 5, 5, 9).IsRectEmpty());
     EXPECT_FALSE(CRect(5, 5, 5, 9).IsRectNull());
     EXPECT_TRUE(CRect().IsRectNull());
+    EXPECT_TRUE(CRect((LPCRECT)NULL).IsRectNull());
     EXPECT_TRUE(CRect(9, 0, 1, 5).IsRectEmpty());
 
     CRect n(10, 20, 0, 5);
