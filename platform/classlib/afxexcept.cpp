@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include "afx.h"
+#include "afxwin.h"
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
@@ -62,7 +63,7 @@ int CException::ReportError(UINT nType, UINT nMessageID)
         text.LoadString(nMessageID);
     if (text.IsEmpty())
         text = "没有可用的错误信息。";
-    return ::MessageBoxA(::GetActiveWindow(), text, AfxGetAppName(), nType);
+    return AfxMessageBox(text, nType);
 }
 
 BOOL CMemoryException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext)

@@ -2,6 +2,8 @@
 // module state's handles.
 #include <gtest/gtest.h>
 #include <cstring>
+#include <string>
+#include <vector>
 #include "afx.h"
 
 namespace {
@@ -43,6 +45,45 @@ public:
     ~CCountedException() override { ++*m_pDeleted; }
     int* m_pDeleted;
 };
+
+// Reads the texts of the next message box this thread shows and closes it with OK.
+class CMessageBoxCloser
+{
+public:
+    CMessageBoxCloser()
+    {
+        s_texts.clear();
+        m_hook = SetWindowsHookExA(WH_CBT, &CMessageBoxCloser::Hook, NULL, GetCurrentThreadId());
+    }
+    ~CMessageBoxCloser() { UnhookWindowsHookEx(m_hook); }
+    bool Shown(const char* text) const
+    {
+        for (const std::string& t : s_texts)
+            if (t == text)
+                return true;
+        return false;
+    }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE) {
+            EnumChildWindows((HWND)wParam, &CMessageBoxCloser::Collect, 0);
+            PostMessageA((HWND)wParam, WM_COMMAND, IDOK, 0);
+        }
+        return CallNextHookEx(NULL, code, wParam, lParam);
+    }
+    static BOOL CALLBACK Collect(HWND hWnd, LPARAM)
+    {
+        char text[256];
+        GetWindowTextA(hWnd, text, sizeof(text));
+        s_texts.push_back(text);
+        return TRUE;
+    }
+    static std::vector<std::string> s_texts;
+    HHOOK m_hook;                                // this thread's CBT hook
+};
+std::vector<std::string> CMessageBoxCloser::s_texts;
 
 } // namespace
 
@@ -222,6 +263,26 @@ TEST(Exceptions, ErrorMessages)
     EXPECT_TRUE(memory.GetErrorMessage(tiny, sizeof(tiny)));
     EXPECT_EQ(strlen(tiny), 2u);
     EXPECT_EQ(strncmp(tiny, buf, 2), 0);
+}
+
+TEST(Exceptions, ReportErrorShowsTheMessage)
+{
+    CMemoryException memory(FALSE);
+    CException plain(FALSE);
+    char memoryText[64];
+    ASSERT_TRUE(memory.GetErrorMessage(memoryText, sizeof(memoryText)));
+    struct Row { CException* e; UINT messageId; const char* shown; };
+    const Row rows[] = {
+        {&memory, 17, memoryText},          // the exception's own text wins
+        {&plain, 17, "%s has %d points"},   // else the string asked for
+        {&plain, 0, "\xC3\xBB\xD3\xD0\xBF\xC9\xD3\xC3\xB5\xC4\xB4\xED\xCE\xF3\xD0\xC5\xCF\xA2\xA1\xA3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        CMessageBoxCloser closer;
+        EXPECT_EQ(row.e->ReportError(MB_OK, row.messageId), IDOK);
+        EXPECT_TRUE(closer.Shown(row.shown));
+    }
 }
 
 TEST(ModuleState, HandlesDefaultToTheProgram)

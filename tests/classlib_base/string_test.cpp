@@ -343,11 +343,11 @@ TEST(CString, BufferProtocol)
     s.ReleaseBuffer();
     EXPECT_BYTES("world", s);
     // A length past the buffer is cut to the buffer.
-    p = s.GetBuffer(6);
-    memset(p, 'z', 7);
-    s.ReleaseBuffer(100);
-    EXPECT_GE(s.GetLength(), 6);
-    EXPECT_EQ(s.Find('\0'), -1);
+    CString cut;
+    p = cut.GetBuffer(6);
+    memset(p, 'z', 6);
+    cut.ReleaseBuffer(100);
+    EXPECT_BYTES("zzzzzz", cut);
     s.FreeExtra();
     EXPECT_BYTES(std::string((LPCTSTR)s, (size_t)s.GetLength()), s);
     s.Empty();
