@@ -209,7 +209,7 @@ protected:
     BOOL m_bExactRead;              // ReceiveExact runs: a close notification waits for it
     BOOL m_bClosePending;           // a close notification came during ReceiveExact
     int m_nPendingCloseError;       //   and its error code
-    char m_szPermitted[1024];       // permitted transform digests, read at construction
+    char m_szPermitted[4096];       // permitted transform digests, read at construction
 };
 
 // Looks the replacement port of `nPort` up in the platform's language-string file; 0: none.

@@ -83,3 +83,22 @@ TEST_F(NetTest, BlockingReceiveDefersOtherNotificationsUntilItEnds)
     ASSERT_TRUE(PumpUntil([&] { return bystander.receives > 0; }, 2000));
     EXPECT_EQ(bystander.receives, 1);
 }
+
+TEST_F(NetTest, BlockingSendOfMoreThanTheBuffersHoldCompletes)
+{
+    // 8 MiB cannot go out in one call; the send waits for room, and with every event
+    // deselected it still ends, because the wait tries again at each time-out.
+    EventSocket sock;
+    ASSERT_TRUE(sock.Attach(ConnectRaw(peer.GamePort())));
+    ASSERT_TRUE(peer.Accept());
+    ASSERT_TRUE(sock.AsyncSelect(0));
+    sock.m_nTimeOut = 50;
+    const int kBody = 8 << 20;
+    std::string msg(8, '\0');
+    NetPutU32((BYTE*)&msg[0], 0x2D060);
+    NetPutU32((BYTE*)&msg[4], kBody);
+    msg.append(kBody, 'z');
+    EXPECT_EQ(sock.Send(msg.data(), int(msg.size())), int(msg.size()));
+    std::string got = peer.RecvMsg(20);
+    EXPECT_EQ(JsonInt(got, "length"), kBody);
+}
