@@ -1,8 +1,8 @@
 // CSocket: blocking calls over CAsyncSocket. A call that would block pumps only this
 // thread's socket notifications (and WM_PAINT, through OnMessagePending) until its own
 // event arrives; every other notification is deferred and delivered, in order, once no
-// blocking call runs. A timer tick makes the call try again, so that a call whose event is
-// not selected (notifications paused) still ends when the socket is ready.
+// blocking call runs. Every m_nTimeOut ms the call tries again, so that a call whose event
+// is not selected (notifications paused) still ends when the socket is ready.
 #include "afxsockimpl.h"
 
 IMPLEMENT_DYNAMIC(CSocket, CAsyncSocket)
@@ -167,7 +167,7 @@ BOOL CSocket::PumpMessages(UINT uStopFlag)
     m_pbBlocking = &bBlocking;
     m_bCancelled = FALSE;
     pState->m_nBlocking++;
-    UINT_PTR nTimerID = SetTimer(NULL, 0, m_nTimeOut, NULL);
+    DWORD dwStart = GetTickCount();
 
     while (bBlocking) {
         MSG msg;
@@ -193,21 +193,14 @@ BOOL CSocket::PumpMessages(UINT uStopFlag)
             }
             continue;
         }
-        if (PeekMessage(&msg, (HWND)-1, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-            if (msg.wParam == nTimerID) {
-                OnMessagePending();
-                break;   // let the call try again
-            }
-            DispatchMessage(&msg);
-            continue;
-        }
         OnMessagePending();
+        DWORD dwElapsed = GetTickCount() - dwStart;
+        if (dwElapsed >= DWORD(m_nTimeOut))
+            break;   // let the call try again
         if (bBlocking)
-            MsgWaitForMultipleObjects(0, NULL, FALSE, m_nTimeOut, QS_ALLINPUT);
+            MsgWaitForMultipleObjects(0, NULL, FALSE, DWORD(m_nTimeOut) - dwElapsed, QS_ALLINPUT);
     }
 
-    if (nTimerID)
-        KillTimer(NULL, nTimerID);
     pState->m_nBlocking--;
     m_pbBlocking = NULL;
     if (pState->m_nBlocking == 0 && !pState->m_queueAux.empty() && pState->m_hSocketWindow)

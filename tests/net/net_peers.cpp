@@ -55,14 +55,16 @@ PeerSession::~PeerSession()
 
 std::string PeerSession::ReadLine()
 {
+    size_t searched = 0;   // answers can be megabytes long: look at new bytes only
     for (;;) {
-        size_t nl = m_pending.find('\n');
+        size_t nl = m_pending.find('\n', searched);
         if (nl != std::string::npos) {
             std::string line = m_pending.substr(0, nl);
             m_pending.erase(0, nl + 1);
             return line;
         }
-        char buf[4096];
+        searched = m_pending.size();
+        char buf[65536];
         int n = recv(SOCKET(m_sock), buf, sizeof buf, 0);
         if (n <= 0)
             return "";
