@@ -1,9 +1,11 @@
 // What the program takes from Tessavune_Res.dll by number: every string it loads, with the
-// format directives its callers fill in, the table window's template and the icon.
+// format directives its callers fill in, the table window's template and the icon; and what
+// the program file carries itself: its version marking, string 1 and the icon.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
 
+#include "VnFileVersion.h"
 #include "VnResource.h"
 
 namespace {
@@ -100,6 +102,55 @@ TEST_F(ResourceLibrary, IconLoads)
     EXPECT_EQ(bm.bmWidth, GetSystemMetrics(SM_CXICON));
     DeleteObject(info.hbmColor);
     DeleteObject(info.hbmMask);
+}
+
+} // namespace
+
+namespace {
+
+// The internal name under a file's first translation.
+std::string InternalName(const char* path)
+{
+    DWORD unused = 0;
+    DWORD size = GetFileVersionInfoSizeA(path, &unused);
+    std::string block(size, '\0');
+    if (!size || !GetFileVersionInfoA(path, 0, size, &block[0]))
+        return "";
+    const WORD* tr = NULL;
+    UINT len = 0;
+    if (!VerQueryValueA(&block[0], "\\VarFileInfo\\Translation", (LPVOID*)&tr, &len) || len < 4)
+        return "";
+    char query[64];
+    wsprintfA(query, "\\StringFileInfo\\%04x%04x\\InternalName", tr[0], tr[1]);
+    const char* name = NULL;
+    if (!VerQueryValueA(&block[0], query, (LPVOID*)&name, &len))
+        return "";
+    return name;
+}
+
+TEST(ProgramFile, CarriesItsVersionStringOneAndIcon)
+{
+    char folder[MAX_PATH] = "";
+    ASSERT_TRUE(GetProgramFolder(folder, sizeof folder));
+    std::string program = std::string(folder) + "\\Tessavune.exe";
+    std::string library = std::string(folder) + "\\Tessavune_Res.dll";
+
+    CVnFileVersion exe, dll;
+    ASSERT_TRUE(exe.Load(program.c_str()));
+    ASSERT_TRUE(dll.Load(library.c_str()));
+    EXPECT_STREQ(exe.GetText(), "1.0.0.1");
+    EXPECT_STREQ(dll.GetText(), "1.0.0.1");
+    EXPECT_EQ(InternalName(program.c_str()), "Tessavune");
+    EXPECT_TRUE(IsResourceNameOf(InternalName(program.c_str()).c_str(),
+                                 InternalName(library.c_str()).c_str()));
+
+    // Shown before the library is loaded: string 1 and the icon are the program's own.
+    HMODULE self = LoadLibraryExA(program.c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(self, (HMODULE)NULL);
+    char text[256] = "";
+    EXPECT_GT(LoadStringA(self, 1, text, sizeof text), 0);
+    EXPECT_NE(FindResourceA(self, MAKEINTRESOURCEA(128), (LPCSTR)RT_GROUP_ICON), (HRSRC)NULL);
+    FreeLibrary(self);
 }
 
 } // namespace
