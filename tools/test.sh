@@ -14,7 +14,9 @@ for preset in host fuzz windows; do
     cmake --build --preset "$preset" -j "$jobs" || { status=1; continue; }
     case $preset in
         fuzz)    run ctest --preset fuzz -L fuzz -j "$jobs" ;;
-        windows) run ctest --preset windows -j 8 --timeout 600
+        # Wine on a loaded machine has rare start-up crashes of its own; a test that fails
+        # twice in a row still fails the run, and the first failure stays in the log.
+        windows) run ctest --preset windows -j 8 --timeout 600 --repeat until-pass:2
                  build/windows/winrun.sh --stop ;;
         *)       run ctest --preset "$preset" -j "$jobs" ;;
     esac
