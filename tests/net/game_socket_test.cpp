@@ -47,6 +47,55 @@ TEST_F(NetTest, MessagesOfOneWriteAreDeliveredOnePerNotification)
     EXPECT_EQ(sock.maxPerNotification, 1);
 }
 
+// VnZip.dll out of the program's folder for the life of the object.
+class ZipLibraryAway
+{
+public:
+    ZipLibraryAway()
+    {
+        char path[MAX_PATH];
+        GetModuleFileNameA(NULL, path, MAX_PATH);
+        *strrchr(path, '\\') = 0;
+        m_dll = std::string(path) + "\\VnZip.dll";
+        m_away = m_dll + ".away";
+        m_moved = MoveFileA(m_dll.c_str(), m_away.c_str()) != 0;
+    }
+    ~ZipLibraryAway() { Restore(); }
+    void Restore()
+    {
+        if (m_moved)
+            MoveFileA(m_away.c_str(), m_dll.c_str());
+        m_moved = false;
+    }
+    bool moved() const { return m_moved; }
+
+private:
+    std::string m_dll, m_away;
+    bool m_moved;
+};
+
+TEST_F(NetTest, InflationLibraryIsTriedAgainUntilItLoads)
+{
+    // The library stays loaded once it is: this must be the process's first inflation.
+    if (GetModuleHandleA("VnZip.dll"))
+        GTEST_SKIP() << "VnZip.dll was loaded by an earlier test";
+    std::string compressed = "[" + PeerSession::Msg(0x303, PeerSession::Hex("again"), 0, true) + "]";
+    {
+        ZipLibraryAway away;
+        ASSERT_TRUE(away.moved());
+        TestSocket sock;
+        ASSERT_TRUE(ConnectDirect(sock));
+        ASSERT_TRUE(peer.Send(compressed));
+        ASSERT_TRUE(PumpUntil([&] { return !sock.IsOpen(); }));
+        EXPECT_EQ(shownIds, std::vector<UINT>{IDS_NET_CLOSED});
+    }
+    TestSocket sock;
+    ASSERT_TRUE(ConnectDirect(sock));
+    ASSERT_TRUE(peer.Send(compressed));
+    ASSERT_TRUE(PumpUntil([&] { return !sock.received.empty(); }));
+    EXPECT_EQ(sock.received[0].body, "again");
+}
+
 TEST_F(NetTest, CompressedBodyIsInflated)
 {
     TestSocket sock;
