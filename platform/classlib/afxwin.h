@@ -30,6 +30,7 @@ class CDataExchange;
 class CWinThread;
 class CWinApp;
 struct CCreateContext;
+struct CPrintInfo;
 
 #ifndef afx_msg
 #define afx_msg  // marks message handlers
@@ -862,6 +863,8 @@ class CWnd : public CCmdTarget {
   // Offered every notification the parent reflects back; TRUE when the control consumed it.
   virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
   virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+  // The tool under point for tooltips: the child window there (its id), -1 when none.
+  virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
 
   // Walks from pMsg->hwnd up the parent chain to hWndStop, offering the message to every
   // permanent window's PreTranslateMessage; TRUE when one of them consumed it.
@@ -1175,6 +1178,26 @@ class CScrollBar : public CWnd {
   BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
   BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
   int GetScrollLimit();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Views: child windows that paint through OnDraw. There are no documents here.
+
+#define WM_INITIALUPDATE 0x0364  // sent to a view once after creation, before it first shows
+
+class CView : public CWnd {
+  DECLARE_DYNAMIC(CView)
+ public:
+  CView() {}
+  virtual void OnInitialUpdate();  // default: repaint everything
+  virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = NULL);
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+ protected:
+  virtual void OnDraw(CDC* pDC) = 0;
+  afx_msg void OnPaint();
+  afx_msg LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+  DECLARE_MESSAGE_MAP()
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "afxwin.h"
 #include "afxwin_state.h"
 
+#include <cstdio>
 #include <cstring>
 
 AfxWndThreadState* AfxGetWndThreadState() {
@@ -285,12 +286,13 @@ LPCTSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbr
   HINSTANCE hInst = AfxGetInstanceHandle();
   if (hInst == nullptr) hInst = ::GetModuleHandleA(nullptr);
   char* name = ts->szTempClassName;
+  const size_t cb = sizeof ts->szTempClassName;
   if (hCursor == nullptr && hbrBackground == nullptr && hIcon == nullptr)
-    wsprintfA(name, "Afx:%p:%x", static_cast<void*>(hInst), nClassStyle);
+    snprintf(name, cb, "Afx:%p:%x", static_cast<void*>(hInst), nClassStyle);
   else
-    wsprintfA(name, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(hInst), nClassStyle,
-              static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
-              static_cast<void*>(hIcon));
+    snprintf(name, cb, "Afx:%p:%x:%p:%p:%p", static_cast<void*>(hInst), nClassStyle,
+             static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
+             static_cast<void*>(hIcon));
   WNDCLASSA wc = {};
   if (::GetClassInfoA(hInst, name, &wc)) return name;
   wc.style = nClassStyle;

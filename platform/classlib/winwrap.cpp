@@ -490,3 +490,15 @@ HICON CWnd::GetIcon(BOOL bBigIcon) const {
       ::SendMessageA(m_hWnd, WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL, 0));
 }
 void CWnd::DragAcceptFiles(BOOL bAccept) { ModifyStyleEx(WS_EX_ACCEPTFILES, bAccept ? WS_EX_ACCEPTFILES : 0); }
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
+  HWND hChild = ::ChildWindowFromPointEx(m_hWnd, point, CWP_SKIPINVISIBLE);
+  if (hChild == nullptr || hChild == m_hWnd) return -1;
+  if (pTI != nullptr) {
+    pTI->hwnd = m_hWnd;
+    pTI->uId = reinterpret_cast<UINT_PTR>(hChild);
+    pTI->uFlags |= TTF_IDISHWND;
+    pTI->lpszText = LPSTR_TEXTCALLBACKA;
+  }
+  return ::GetDlgCtrlID(hChild);
+}

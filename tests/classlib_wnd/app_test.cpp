@@ -24,6 +24,67 @@ TEST(Application, MainWindowOwnsMessageBoxes) {
   EXPECT_STREQ("hello", app->m_lastBoxText);
 }
 
+// The main window of the pump: its PreTranslateMessage sees the messages of its tree, and
+// destroying it ends the pump.
+class CMainProbe : public CWnd {
+ public:
+  CallLog log;
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    if (pMsg->message == WM_KEYDOWN)
+      log.push_back(pMsg->hwnd == m_hWnd ? "main:PreTranslateMessage" : "main:PreTranslateMessage(child)");
+    return FALSE;
+  }
+};
+
+class CChildProbe : public CWnd {
+ public:
+  CallLog* pLog = nullptr;
+  BOOL PreTranslateMessage(MSG* pMsg) override {
+    if (pMsg->message == WM_KEYDOWN) pLog->push_back("child:PreTranslateMessage");
+    return FALSE;
+  }
+};
+
+TEST(Application, RunWalksToTheMainWindowAndEndsWithIt) {
+  CWinApp* app = AfxGetApp();
+  ASSERT_NE(nullptr, app);
+  CMainProbe main;
+  ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP, 0, 0, 80, 80, nullptr,
+                            nullptr));
+  CChildProbe child;
+  child.pLog = &main.log;
+  ASSERT_TRUE(child.Create(nullptr, "child", 0, MakeRect(0, 0, 10, 10), &main, 5));
+  app->m_pMainWnd = &main;
+  EXPECT_EQ(&main, AfxGetMainWnd());
+  main.PostMessage(WM_KEYDOWN, 'A', 1);
+  child.PostMessage(WM_KEYDOWN, 'B', 1);
+  main.PostMessage(WM_CLOSE);  // the default closing destroys it
+  int code = app->Run();
+  EXPECT_EQ(0, code);
+  EXPECT_EQ(nullptr, app->m_pMainWnd) << "the destroyed main window is forgotten";
+  EXPECT_EQ(nullptr, main.m_hWnd);
+  EXPECT_LOG((CallLog{"main:PreTranslateMessage", "child:PreTranslateMessage",
+                      "main:PreTranslateMessage(child)"}),
+             main.log);
+}
+
+TEST(Application, SafeOwnerIsTheMainWindowsTopLevel) {
+  CWinApp* app = AfxGetApp();
+  CWnd main;
+  ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP, 0, 0, 80, 80, nullptr,
+                            nullptr));
+  CWnd child;
+  ASSERT_TRUE(child.Create(nullptr, "child", 0, MakeRect(0, 0, 10, 10), &main, 5));
+  app->m_pMainWnd = nullptr;
+  EXPECT_EQ(nullptr, CWnd::GetSafeOwner(nullptr, nullptr));
+  app->m_pMainWnd = &main;
+  EXPECT_EQ(main.m_hWnd, CWnd::GetSafeOwner(nullptr, nullptr)->GetSafeHwnd());
+  EXPECT_EQ(main.m_hWnd, CWnd::GetSafeOwner(&child, nullptr)->GetSafeHwnd())
+      << "a child cannot own: its top-level window does";
+  app->m_pMainWnd = nullptr;
+  main.DestroyWindow();
+}
+
 DWORD RunAndWait(const char* commandLine) {
   char exe[MAX_PATH];
   DWORD n = ::GetModuleFileNameA(nullptr, exe, MAX_PATH);

@@ -112,6 +112,23 @@ TEST(DoModal, KeyMessagesWalkFromTheControlUpToTheDialog) {
   }
 }
 
+TEST(DoModal, MainWindowRunModallyEndsThePumpAfterwards) {
+  // The program's start-up: the table window is the main window and runs modally.
+  CWinApp* app = AfxGetApp();
+  DlgTemplate t = ThreeEdits();
+  CModalDlg dlg;
+  dlg.edit.pLog = &dlg.log;
+  dlg.postKey = TRUE;
+  ASSERT_TRUE(dlg.InitModalIndirect(t.Get()));
+  app->m_pMainWnd = &dlg;
+  EXPECT_EQ(42, dlg.DoModal());
+  EXPECT_EQ(nullptr, app->m_pMainWnd);
+  EXPECT_LOG((CallLog{"edit:PreTranslateMessage", "dialog:PreTranslateMessage"}), dlg.log);
+  MSG msg;
+  EXPECT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+      << "destroying the main window asks the pump to end";
+}
+
 TEST(DoModal, NoTemplateGivesMinusOne) {
   CWnd owner;
   ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP, 0, 0, 50, 50, nullptr,

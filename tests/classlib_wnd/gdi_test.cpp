@@ -104,4 +104,29 @@ TEST(Gdi, TemporaryWrappersAreFreedAndOwnedHandlesSurvive) {
   ::DeleteObject(hDetached);
 }
 
+class CProbeView : public CView {
+ public:
+  int draws = 0;          // OnDraw calls
+  int initialUpdates = 0; // OnInitialUpdate calls
+  void OnInitialUpdate() override { ++initialUpdates; }
+
+ protected:
+  void OnDraw(CDC* pDC) override {
+    if (pDC != nullptr && pDC->m_hDC != nullptr) ++draws;
+  }
+};
+
+TEST(View, PaintsThroughOnDrawAndTakesItsInitialUpdate) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "frame", WS_POPUP, 0, 0, 80, 80,
+                              nullptr, nullptr));
+  CProbeView view;
+  ASSERT_TRUE(view.Create(nullptr, nullptr, WS_VISIBLE, MakeRect(0, 0, 50, 50), &parent, 1));
+  view.SendMessage(WM_INITIALUPDATE);
+  EXPECT_EQ(1, view.initialUpdates);
+  view.SendMessage(WM_PAINT);
+  EXPECT_EQ(1, view.draws);
+  parent.DestroyWindow();
+}
+
 }  // namespace
