@@ -26,6 +26,23 @@ class AfxHandleMap {
     auto it = m_perm.find(h);
     if (it != m_perm.end() && it->second == p) m_perm.erase(it);
   }
+  // Attach: p (whose handle member is `member`, still empty) becomes h's permanent object.
+  // A handle that another object holds is refused unless shared handles are allowed (a
+  // class DC or a system brush may be wrapped twice; the newer wrapper answers FromHandle).
+  BOOL Attach(H h, T* p, H& member, bool allowShared) {
+    if (h == nullptr || member != nullptr) return FALSE;
+    if (!allowShared && LookupPermanent(h) != nullptr) return FALSE;
+    SetPermanent(h, p);
+    member = h;
+    return TRUE;
+  }
+  // Detach: clears `member` and returns the handle it held.
+  H Detach(H& member, T* p) {
+    H h = member;
+    if (h != nullptr) RemovePermanent(h, p);
+    member = nullptr;
+    return h;
+  }
   // The permanent object, else the temporary one, else a new temporary one from make(h).
   template <class Make>
   T* FromHandle(H h, Make make) {

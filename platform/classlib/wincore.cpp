@@ -198,20 +198,11 @@ void PASCAL CWnd::DeleteTempMap() {
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-  if (hWndNew == nullptr || m_hWnd != nullptr) return FALSE;
-  AfxWndThreadState* ts = AfxGetWndThreadState();
-  if (ts->mapHWND.LookupPermanent(hWndNew) != nullptr) return FALSE;  // already someone's
-  ts->mapHWND.SetPermanent(hWndNew, this);
-  m_hWnd = hWndNew;
-  return TRUE;
+  // A window has one permanent object.
+  return AfxGetWndThreadState()->mapHWND.Attach(hWndNew, this, m_hWnd, false);
 }
 
-HWND CWnd::Detach() {
-  HWND hWnd = m_hWnd;
-  if (hWnd != nullptr) AfxGetWndThreadState()->mapHWND.RemovePermanent(hWnd, this);
-  m_hWnd = nullptr;
-  return hWnd;
-}
+HWND CWnd::Detach() { return AfxGetWndThreadState()->mapHWND.Detach(m_hWnd, this); }
 
 WNDPROC* CWnd::GetSuperWndProcAddr() { return &m_pfnSuper; }
 

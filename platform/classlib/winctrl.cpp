@@ -401,17 +401,9 @@ CMenu::CMenu() : m_hMenu(nullptr) {}
 CMenu::~CMenu() { DestroyMenu(); }
 
 BOOL CMenu::Attach(HMENU hMenu) {
-  if (hMenu == nullptr || m_hMenu != nullptr) return FALSE;
-  AfxGetWndThreadState()->mapHMENU.SetPermanent(hMenu, this);
-  m_hMenu = hMenu;
-  return TRUE;
+  return AfxGetWndThreadState()->mapHMENU.Attach(hMenu, this, m_hMenu, true);
 }
-HMENU CMenu::Detach() {
-  HMENU h = m_hMenu;
-  if (h != nullptr) AfxGetWndThreadState()->mapHMENU.RemovePermanent(h, this);
-  m_hMenu = nullptr;
-  return h;
-}
+HMENU CMenu::Detach() { return AfxGetWndThreadState()->mapHMENU.Detach(m_hMenu, this); }
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
   return AfxGetWndThreadState()->mapHMENU.FromHandle(hMenu, [](HMENU h) {
     CMenu* p = new CMenu;

@@ -45,17 +45,11 @@ void PASCAL CGdiObject::DeleteTempMap() {
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-  if (hObject == nullptr || m_hObject != nullptr) return FALSE;
-  AfxGetWndThreadState()->mapHGDIOBJ.SetPermanent(hObject, this);
-  m_hObject = hObject;
-  return TRUE;
+  return AfxGetWndThreadState()->mapHGDIOBJ.Attach(hObject, this, m_hObject, true);
 }
 
 HGDIOBJ CGdiObject::Detach() {
-  HGDIOBJ h = m_hObject;
-  if (h != nullptr) AfxGetWndThreadState()->mapHGDIOBJ.RemovePermanent(h, this);
-  m_hObject = nullptr;
-  return h;
+  return AfxGetWndThreadState()->mapHGDIOBJ.Detach(m_hObject, this);
 }
 
 BOOL CGdiObject::DeleteObject() {
@@ -281,17 +275,14 @@ void PASCAL CDC::DeleteTempMap() {
 }
 
 BOOL CDC::Attach(HDC hDC) {
-  if (hDC == nullptr || m_hDC != nullptr) return FALSE;
-  AfxGetWndThreadState()->mapHDC.SetPermanent(hDC, this);
-  m_hDC = m_hAttribDC = hDC;
+  if (!AfxGetWndThreadState()->mapHDC.Attach(hDC, this, m_hDC, true)) return FALSE;
+  m_hAttribDC = m_hDC;
   return TRUE;
 }
 
 HDC CDC::Detach() {
-  HDC hDC = m_hDC;
-  if (hDC != nullptr) AfxGetWndThreadState()->mapHDC.RemovePermanent(hDC, this);
-  m_hDC = m_hAttribDC = nullptr;
-  return hDC;
+  m_hAttribDC = nullptr;
+  return AfxGetWndThreadState()->mapHDC.Detach(m_hDC, this);
 }
 
 void CDC::SetAttribDC(HDC hDC) { m_hAttribDC = hDC; }
