@@ -842,7 +842,9 @@ int CWnd::RunModalLoop(DWORD dwFlags) {
         UpdateWindow();
         bShowIdle = FALSE;
       }
-      if (!ContinueModal()) {
+      // A window destroyed without EndModalLoop would otherwise leave its loop running for
+      // ever behind a disabled owner.
+      if (!ContinueModal() || m_hWnd == nullptr) {
         m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
         return m_nModalResult;
       }

@@ -157,6 +157,34 @@ TEST(DoModal, EndDialogInOnInitDialogNeverShowsTheLoop) {
   EXPECT_EQ(nullptr, dlg.m_hWnd);
 }
 
+class CVanishingDlg : public CDialog {
+ public:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    PostMessage(WM_TEST_END);
+    return TRUE;
+  }
+
+ protected:
+  afx_msg LRESULT OnTestEnd(WPARAM, LPARAM) {
+    DestroyWindow();  // no EndDialog
+    return 0;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CVanishingDlg, CDialog)
+  ON_MESSAGE(WM_TEST_END, OnTestEnd)
+END_MESSAGE_MAP()
+
+TEST(DoModal, DialogDestroyedInsideItsLoopEndsItWithMinusOne) {
+  DlgTemplate t = ThreeEdits();
+  CVanishingDlg dlg;
+  dlg.InitModalIndirect(t.Get());
+  EXPECT_EQ(-1, dlg.DoModal());
+  EXPECT_EQ(nullptr, dlg.m_hWnd);
+}
+
 // ---- data exchange ----
 
 class CDdxDlg : public CDialog {
