@@ -1373,6 +1373,9 @@ class CWinApp : public CWinThread {
   BOOL OnIdle(LONG lCount) override;
   virtual BOOL InitApplication();
   virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+  // An exception that reached a window procedure: the user is told (unless it was a
+  // CUserException, whose thrower told them), and a command counts as handled.
+  LRESULT ProcessWndProcException(CException* e, const MSG* pMsg) override;
   virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
   void EnableModeless(BOOL bEnable) { (void)bEnable; }
 

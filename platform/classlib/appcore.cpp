@@ -200,6 +200,23 @@ BOOL CWinApp::OnIdle(LONG lCount) {
 
 void CWinApp::WinHelp(DWORD_PTR, UINT) {}
 
+LRESULT CWinApp::ProcessWndProcException(CException* e, const MSG* pMsg) {
+  if (pMsg->message == WM_CREATE || pMsg->message == WM_PAINT)
+    return CWinThread::ProcessWndProcException(e, pMsg);
+  const UINT kIdpInternalFailure = 0xF108, kIdpCommandFailure = 0xF109;
+  UINT nIDP = kIdpInternalFailure;
+  LRESULT lResult = 0;
+  if (pMsg->message == WM_COMMAND) {
+    if (pMsg->lParam == 0) nIDP = kIdpCommandFailure;  // a menu or accelerator command
+    lResult = TRUE;
+  }
+  if (e->IsKindOf(RUNTIME_CLASS(CMemoryException)))
+    e->ReportError(MB_ICONEXCLAMATION | MB_SYSTEMMODAL, nIDP);
+  else if (!e->IsKindOf(RUNTIME_CLASS(CUserException)))
+    e->ReportError(MB_ICONSTOP, nIDP);
+  return lResult;
+}
+
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
   if (lpszRegistryKey == nullptr) return;
   free(const_cast<char*>(m_pszRegistryKey));
@@ -484,13 +501,20 @@ int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmd
   CWinThread* pThread = AfxGetThread();
   CWinApp* pApp = AfxGetApp();
   if (pThread == nullptr || pApp == nullptr) return -1;  // no application object
-  if (AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp->InitApplication()) {
-    if (!pThread->InitInstance()) {
-      if (pThread->m_pMainWnd != nullptr) pThread->m_pMainWnd->DestroyWindow();
-      nReturnCode = pThread->ExitInstance();
-    } else {
-      nReturnCode = pThread->Run();
+  // An exception out of start-up or the pump would end the process without a word.
+  try {
+    if (AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp->InitApplication()) {
+      if (!pThread->InitInstance()) {
+        if (pThread->m_pMainWnd != nullptr) pThread->m_pMainWnd->DestroyWindow();
+        nReturnCode = pThread->ExitInstance();
+      } else {
+        nReturnCode = pThread->Run();
+      }
     }
+  } catch (CException* e) {
+    if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONSTOP);
+    e->Delete();
+    nReturnCode = -1;
   }
   AfxWinTerm();
   return nReturnCode;

@@ -423,7 +423,7 @@ void CDataExchange::Fail() {
 
 namespace {
 // Message numbers of the class library's own prompts; the program's resources may carry texts
-// for them, else these English ones are shown.
+// for them, else these are shown.
 const UINT kIdpParseInt = 0xF110;
 const UINT kIdpParseUInt = 0xF11A;
 const UINT kIdpParseIntRange = 0xF113;
@@ -482,7 +482,7 @@ void DdxSigned(CDataExchange* pDX, int nIDC, T& value, long long lo, long long h
     CString s;
     GetText(hWndCtrl, s);
     long long v = 0;
-    if (!ParseSigned(s, lo, hi, &v)) ParseFailure(pDX, kIdpParseInt, "Please enter an integer.");
+    if (!ParseSigned(s, lo, hi, &v)) ParseFailure(pDX, kIdpParseInt, "请输入一个整数。");
     value = static_cast<T>(v);
   } else {
     char buf[32];
@@ -499,7 +499,7 @@ void DdxUnsigned(CDataExchange* pDX, int nIDC, T& value, unsigned long long hi) 
     GetText(hWndCtrl, s);
     unsigned long long v = 0;
     if (!ParseUnsigned(s, hi, &v))
-      ParseFailure(pDX, kIdpParseUInt, "Please enter a positive integer.");
+      ParseFailure(pDX, kIdpParseUInt, "请输入一个正整数。");
     value = static_cast<T>(v);
   } else {
     char buf[32];
@@ -597,7 +597,7 @@ void AFXAPI DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
   if (pDX->m_bSaveAndValidate && value.GetLength() > nChars) {
     CString prompt;
-    prompt.Format("Enter no more than %d characters.", nChars);
+    prompt.Format("请输入不超过 %d 个字符。", nChars);
     AfxMessageBox(prompt, MB_ICONEXCLAMATION);
     pDX->Fail();
   } else if (!pDX->m_bSaveAndValidate && pDX->m_hWndLastControl != nullptr &&
@@ -610,7 +610,7 @@ void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
   if (pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) {
     CString prompt;
     if (!prompt.LoadString(kIdpParseIntRange))
-      prompt.Format("Please enter an integer between %d and %d.", minVal, maxVal);
+      prompt.Format("请输入一个介于 %d 和 %d 之间的整数。", minVal, maxVal);
     AfxMessageBox(prompt, MB_ICONEXCLAMATION);
     pDX->Fail();
   }

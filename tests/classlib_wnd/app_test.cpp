@@ -85,6 +85,57 @@ TEST(Application, SafeOwnerIsTheMainWindowsTopLevel) {
   main.DestroyWindow();
 }
 
+// Handlers that throw: the exception stops at the window procedure.
+class CThrowingWnd : public CWnd {
+ public:
+  int kind = 0;  // 1 not supported, 2 user exception, 3 a C++ exception of another kind
+
+ protected:
+  void Throw() {
+    if (kind == 1) AfxThrowNotSupportedException();
+    if (kind == 2) AfxThrowUserException();
+    throw 5;
+  }
+  afx_msg LRESULT OnApp(WPARAM, LPARAM) {
+    Throw();
+    return 7;
+  }
+  afx_msg void OnCommandOne() { Throw(); }
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+  ON_MESSAGE(WM_APP, OnApp)
+  ON_COMMAND(100, OnCommandOne)
+END_MESSAGE_MAP()
+
+TEST(Application, ExceptionsStopAtTheWindowProcedure) {
+  CTestWinApp* app = AfxGetTestApp();
+  ASSERT_NE(nullptr, app);
+  CThrowingWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "thrower", WS_POPUP, 0, 0, 10, 10, nullptr,
+                           nullptr));
+  struct Row {
+    int kind;
+    UINT msg;
+    WPARAM w;
+    LRESULT result;
+    int boxes;  // message boxes the user sees
+  };
+  const Row rows[] = {
+      {1, WM_APP, 0, 0, 1},      {2, WM_APP, 0, 0, 0},       {3, WM_APP, 0, 0, 0},
+      {1, WM_COMMAND, 100, 1, 1}, {2, WM_COMMAND, 100, 1, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << row.kind << " message 0x" << std::hex << row.msg);
+    wnd.kind = row.kind;
+    int before = app->m_nBoxCount;
+    EXPECT_EQ(row.result, wnd.SendMessage(row.msg, row.w, 0));
+    EXPECT_EQ(before + row.boxes, app->m_nBoxCount);
+  }
+  wnd.DestroyWindow();
+}
+
 DWORD RunAndWait(const char* commandLine) {
   char exe[MAX_PATH];
   DWORD n = ::GetModuleFileNameA(nullptr, exe, MAX_PATH);
