@@ -12,8 +12,12 @@ IMPLEMENT_DYNAMIC(CAsyncSocket, CObject)
 
 AFX_SOCKET_STATE* AfxGetSocketState()
 {
-    static thread_local AFX_SOCKET_STATE state;
-    return &state;
+    // Never destroyed: a socket held by a static object may still close at process exit,
+    // after the thread's own objects are gone.
+    static thread_local AFX_SOCKET_STATE* s_pState = NULL;
+    if (!s_pState)
+        s_pState = new AFX_SOCKET_STATE;
+    return s_pState;
 }
 
 static LRESULT CALLBACK SocketWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
