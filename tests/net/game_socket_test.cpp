@@ -159,21 +159,46 @@ TEST_F(NetTest, ReplyReachesTheWaitingCall)
     EXPECT_EQ(sock.received[0].id, 0x80000300u);
 }
 
-TEST_F(NetTest, WaitWithoutReplyTimesOut)
+static BOOL s_bCancelWait;
+
+static void CALLBACK CancelFromTimer(HWND, UINT, UINT_PTR id, DWORD)
 {
-    TestSocket sock;
-    ASSERT_TRUE(ConnectDirect(sock));
-    sock.SetWaitTimeout(1);
-    Message req(0x301, "");
-    NetMessageHeader* reply = NULL;
-    DWORD start = GetTickCount();
-    EXPECT_FALSE(sock.SendAndWait(req.header(), &reply, 0));
-    EXPECT_EQ(WSAGetLastError(), VNERR_NO_REPLY);
-    EXPECT_LT(GetTickCount() - start, 5000u);
-    EXPECT_EQ(reply, nullptr);
-    // The question, then the time-out message of the close.
-    EXPECT_EQ(shownIds, (std::vector<UINT>{IDS_NET_WAIT_QUESTION, IDS_NET_TIMEOUT}));
-    EXPECT_FALSE(sock.IsOpen());
+    KillTimer(NULL, id);
+    s_bCancelWait = TRUE;
+}
+
+TEST_F(NetTest, WaitWithoutReplyEndsByTimeOutOrCancel)
+{
+    struct Row { const char* what; BOOL showErrors; bool cancel; std::vector<UINT> shown; } rows[] = {
+        // The question, then the time-out message of the close.
+        {"time-out", TRUE, false, {IDS_NET_WAIT_QUESTION, IDS_NET_TIMEOUT}},
+        {"time-out, errors not shown", FALSE, false, {}},
+        {"cancelled", TRUE, true, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        PeerSession session;
+        TestSocket sock;
+        ASSERT_TRUE(ConnectDirect(sock, session));
+        shownIds.clear();
+        sock.SetShowErrors(r.showErrors);
+        sock.SetWaitTimeout(r.cancel ? 10 : 1);
+        s_bCancelWait = FALSE;
+        sock.SetCancelFlag(&s_bCancelWait);
+        UINT_PTR timer = r.cancel ? SetTimer(NULL, 0, 200, CancelFromTimer) : 0;
+        Message req(0x301, "");
+        NetMessageHeader* reply = NULL;
+        DWORD start = GetTickCount();
+        EXPECT_FALSE(sock.SendAndWait(req.header(), &reply, 0));
+        EXPECT_EQ(WSAGetLastError(), VNERR_NO_REPLY);
+        EXPECT_LT(GetTickCount() - start, 5000u);
+        if (timer)
+            KillTimer(NULL, timer);
+        EXPECT_EQ(reply, nullptr);
+        EXPECT_EQ(shownIds, r.shown);
+        EXPECT_FALSE(sock.IsOpen());
+        EXPECT_TRUE(s_bCancelWait);   // a time-out sets the flag too
+    }
 }
 
 TEST_F(NetTest, FailedSendIsAFailure)
