@@ -134,4 +134,48 @@ TEST_F(ReflectTest, OwnerDrawButtonPaintsThroughItsDrawItem) {
   EXPECT_LOG(CallLog{"child:DrawItem"}, parent.log);
 }
 
+// Owner-drawn menu items: the owner window hands WM_MEASUREITEM and WM_DRAWITEM of ODT_MENU to
+// the CMenu object that holds the item.
+class CProbeMenu : public CMenu {
+ public:
+  CallLog log;
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override {
+    log.push_back("menu:MeasureItem");
+    lpMIS->itemHeight = 21;
+  }
+  void DrawItem(LPDRAWITEMSTRUCT) override { log.push_back("menu:DrawItem"); }
+};
+
+TEST(OwnerDrawMenu, MeasureAndDrawReachTheMenuObject) {
+  CWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP, 0, 0, 100, 100,
+                             nullptr, nullptr));
+  CProbeMenu popup;
+  ASSERT_TRUE(popup.CreatePopupMenu());
+  ASSERT_TRUE(popup.AppendMenu(MF_OWNERDRAW, 500, nullptr));
+  CMenu bar;
+  ASSERT_TRUE(bar.CreateMenu());
+  ASSERT_TRUE(bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.m_hMenu), "x"));
+  ASSERT_TRUE(owner.SetMenu(&bar));
+
+  MEASUREITEMSTRUCT mis = {ODT_MENU, 0, 500, 0, 0, 0};
+  EXPECT_EQ(TRUE, owner.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis)));
+  EXPECT_EQ(21u, mis.itemHeight);
+  DRAWITEMSTRUCT dis = {};
+  dis.CtlType = ODT_MENU;
+  dis.itemID = 500;
+  dis.hwndItem = reinterpret_cast<HWND>(popup.m_hMenu);
+  owner.SendMessage(WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+  EXPECT_LOG((CallLog{"menu:MeasureItem", "menu:DrawItem"}), popup.log);
+
+  popup.log.clear();
+  mis.itemID = 501;  // no such item: default handling only
+  owner.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+  EXPECT_TRUE(popup.log.empty()) << JoinLog(popup.log);
+
+  owner.SetMenu(nullptr);
+  bar.RemoveMenu(0, MF_BYPOSITION);  // the popup is destroyed by its own object
+  owner.DestroyWindow();
+}
+
 }  // namespace
