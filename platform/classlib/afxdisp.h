@@ -2,6 +2,7 @@
 #pragma once
 
 #include "afxwin.h"
+#include "afxocc.h"
 
 // Lets dialog templates hold ActiveX items. The items themselves are created by the control
 // container; until it is part of the library a template with such items fails to open

@@ -682,6 +682,22 @@ class CWnd : public CCmdTarget {
   // ---- dialog creation on behalf of CDialog (modeless from a template in memory) ----
   BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
 
+  // ---- ActiveX controls (the control container, occsite.cpp) ----
+  // Creates the registered in-process control `clsid`, active in place inside a window of
+  // the container's that becomes this object's window. FALSE when the container is not
+  // enabled, the control is not registered or will not activate.
+  BOOL CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                     CWnd* pParentWnd, UINT nID);
+  // Calls dispatch member dwDispID (DISPATCH_METHOD, _PROPERTYGET or _PROPERTYPUT) with the
+  // arguments that pbParamInfo lists (VTS_ kinds); the result, converted to vtRet, goes to
+  // pvRet (a CString* for VT_BSTR). Failures are returned, never thrown; pvRet is then zero.
+  HRESULT InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
+                       const BYTE* pbParamInfo, ...);
+  HRESULT SetProperty(DISPID dwDispID, VARTYPE vtProp, ...);
+  HRESULT GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp);
+  // The control's IUnknown (not AddRef'd), or NULL for a window without a control.
+  LPUNKNOWN GetControlUnknown();
+
   // ---- styles ----
   DWORD GetStyle() const;
   DWORD GetExStyle() const;
