@@ -8,7 +8,7 @@
 #include <time.h>
 
 #include "GameMessages.h"
-#include "LaunchRecordStandIn.h"
+#include "LaunchRecord.h"
 #include "ServerHandlers.h"
 #include "VnResource.h"
 

@@ -1,9 +1,0 @@
-// See LaunchRecordStandIn.h.
-#include "LaunchRecordStandIn.h"
-
-LaunchRecord g_launchRecord;
-
-BOOL ReadLaunchRecord()
-{
-    return FALSE;
-}
