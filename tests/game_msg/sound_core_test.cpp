@@ -1,4 +1,5 @@
-// The portable pieces under the sound manager: the file reader with its padding, the content checksum and a few known values of the decoding tables.
+// The portable pieces under the sound manager: the file reader with its padding, the content
+// checksum and a few known values of the decoding tables.
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdio.h>
