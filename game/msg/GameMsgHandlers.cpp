@@ -34,6 +34,14 @@ BOOL IsLocalSeat(IGameMsgTarget* t, DWORD seat) { return seat == t->State().loca
 
 void OnIgnored(NetMessageHeader*, void*) {}
 
+// The messages whose whole work is the table window's: passed on once they are through the door.
+template <void (IGameMsgTarget::*Entry)(const NetMessageHeader*)>
+void Forward(NetMessageHeader* msg, void* owner)
+{
+    if (IGameMsgTarget* t = Door(msg, owner))
+        (t->*Entry)(msg);
+}
+
 void OnTeam(NetMessageHeader* msg, void* owner)
 {
     IGameMsgTarget* t = Door(msg, owner);
@@ -44,18 +52,6 @@ void OnTeam(NetMessageHeader* msg, void* owner)
         return;
     t->State().players[view].team = U32(msg, 4);
     t->PanelRedraw();
-}
-
-void OnReady(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnPeerReady(msg);
-}
-
-void OnGameStart(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnGameStart(msg);
 }
 
 void OnPlayerFinished(NetMessageHeader* msg, void* owner)
@@ -82,35 +78,11 @@ void OnLaunch(NetMessageHeader* msg, void* owner)
         t->Launch((DWORD)view, msg, 0);
 }
 
-void OnFall(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnFall(msg);
-}
-
-void OnItemGiven(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnItemGiven(msg);
-}
-
 void OnAddBubbles(NetMessageHeader* msg, void* owner)
 {
     IGameMsgTarget* t = Door(msg, owner);
     if (t && t->IsRoundRunning() && U32(msg, 8) >= 1)
         t->OnAddBubbles(msg);
-}
-
-void OnUseItem(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnUseItem(msg);
-}
-
-void OnItemUsed(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnItemUsed(msg);
 }
 
 void OnSetCell(NetMessageHeader* msg, void* owner)
@@ -127,12 +99,6 @@ void OnSetCell(NetMessageHeader* msg, void* owner)
     if (!board.CellExists(row, col))
         return;
     board.GetCell(row, col)->item = (BYTE)U32(msg, 4);
-}
-
-void OnBoardReset(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnBoardReset(msg);
 }
 
 void OnAim(NetMessageHeader* msg, void* owner)
@@ -184,18 +150,6 @@ void OnBackToSeat(NetMessageHeader* msg, void* owner)
     IGameMsgTarget* t = Door(msg, owner);
     if (t && IsLocalSeat(t, U32(msg, 0)))
         t->OnBackToSeat();
-}
-
-void OnClearRows(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnClearRows(msg);
-}
-
-void OnResult(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnResult(msg);
 }
 
 void OnPopSequence(NetMessageHeader* msg, void* owner)
@@ -310,48 +264,30 @@ void OnAimGuide(NetMessageHeader* msg, void* owner)
         t->SetAimGuideSteps((int)(LONG)U32(msg, 0));
 }
 
-void OnItemQueued(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnItemQueued(msg);
-}
-
-void OnEmergency(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnEmergency(msg);
-}
-
-void OnEmergencyState(NetMessageHeader* msg, void* owner)
-{
-    if (IGameMsgTarget* t = Door(msg, owner))
-        t->OnEmergencyState(msg);
-}
-
 }  // namespace
 
 const GameMsgRegistration g_serverHandlers[GM_SERVER_HANDLER_COUNT] = {
     {GM_TEAM, OnTeam},
-    {GM_GAME_START, OnGameStart},
+    {GM_GAME_START, Forward<&IGameMsgTarget::OnGameStart>},
     {GM_PLAYER_FINISHED, OnPlayerFinished},
     {GM_IGNORED_06, OnIgnored},
-    {GM_FALL, OnFall},
-    {GM_ITEM_GIVEN, OnItemGiven},
+    {GM_FALL, Forward<&IGameMsgTarget::OnFall>},
+    {GM_ITEM_GIVEN, Forward<&IGameMsgTarget::OnItemGiven>},
     {GM_IGNORED_0B, OnIgnored},
-    {GM_ITEM_USED, OnItemUsed},
-    {GM_USE_ITEM, OnUseItem},
+    {GM_ITEM_USED, Forward<&IGameMsgTarget::OnItemUsed>},
+    {GM_USE_ITEM, Forward<&IGameMsgTarget::OnUseItem>},
     {GM_LAUNCH, OnLaunch},
     {GM_IGNORED_18, OnIgnored},
-    {GM_READY, OnReady},
+    {GM_READY, Forward<&IGameMsgTarget::OnPeerReady>},
     {GM_AIM, OnAim},
-    {GM_BOARD_RESET, OnBoardReset},
+    {GM_BOARD_RESET, Forward<&IGameMsgTarget::OnBoardReset>},
     {GM_CEILING_DOWN, OnCeilingDown},
     {GM_CEILING_UP, OnCeilingUp},
     {GM_RANDOM_BUBBLES, OnRandomBubbles},
     {GM_BACK_TO_SEAT, OnBackToSeat},
-    {GM_CLEAR_ROWS, OnClearRows},
+    {GM_CLEAR_ROWS, Forward<&IGameMsgTarget::OnClearRows>},
     {GM_ADD_BUBBLES, OnAddBubbles},
-    {GM_RESULT, OnResult},
+    {GM_RESULT, Forward<&IGameMsgTarget::OnResult>},
     {GM_POP_SEQUENCE, OnPopSequence},
     {GM_POP_ADDED, OnPopAdded},
     {GM_CHEAT_NOTICE, OnCheatNotice},
@@ -363,10 +299,10 @@ const GameMsgRegistration g_serverHandlers[GM_SERVER_HANDLER_COUNT] = {
     {GM_FREEZE_VIEW, OnFreezeView},
     {GM_SEAT_STATUS, OnSeatStatus},
     {GM_AIM_GUIDE, OnAimGuide},
-    {GM_ITEM_QUEUED, OnItemQueued},
-    {GM_EMERGENCY, OnEmergency},
-    {GM_EMERGENCY_STATE, OnEmergencyState},
-    {GM_FALL, OnFall},
+    {GM_ITEM_QUEUED, Forward<&IGameMsgTarget::OnItemQueued>},
+    {GM_EMERGENCY, Forward<&IGameMsgTarget::OnEmergency>},
+    {GM_EMERGENCY_STATE, Forward<&IGameMsgTarget::OnEmergencyState>},
+    {GM_FALL, Forward<&IGameMsgTarget::OnFall>},
 };
 
 GameMsgHandlerFn FindServerHandler(DWORD id)
