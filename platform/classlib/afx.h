@@ -9,7 +9,14 @@
 #endif
 #include <windows.h>
 #include <tchar.h>
-#include <stddef.h>
+// The C library headers that code written against the class library expects to have.
+#include <climits>
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 // ---- Calling conventions and storage markers --------------------------------------------
 #ifndef AFXAPI

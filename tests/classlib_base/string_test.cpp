@@ -270,6 +270,10 @@ TEST(CString, ConstructionConcatenationAndComparison)
     EXPECT_FALSE("abd" < a);
     // Bytes compare unsigned: a GBK text sorts after ASCII.
     EXPECT_LT(CString("z").Compare("\xB0\xA1"), 0);
+    EXPECT_LT(CString("apple").Collate("banana"), 0);
+    EXPECT_EQ(CString("same").Collate("same"), 0);
+    EXPECT_EQ(CString("ABC").CollateNoCase("abc"), 0);
+    EXPECT_GT(CString("b").CollateNoCase("A"), 0);
     EXPECT_EQ(a.GetAt(1), 'b');
     EXPECT_EQ(a[2], 'c');
     a.SetAt(0, 'X');
