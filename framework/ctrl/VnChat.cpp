@@ -42,7 +42,7 @@ long CVnChatCalls::SetScore(CWnd& c, LPCSTR name, long score) {
   return r;
 }
 
-CVnChat::CVnChat() {}
+CVnChat::CVnChat() { m_version.LoadFromShare("VnChat.dll", NULL); }
 CVnChat::~CVnChat() {}
 
 BOOL CVnChat::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -50,7 +50,7 @@ BOOL CVnChat::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT&
   return CreateControl(CLSID_VnChat, lpszWindowName, dwStyle, rect, pParentWnd, nID);
 }
 
-CVnChatEx::CVnChatEx() {}
+CVnChatEx::CVnChatEx() { m_version.LoadFromShare("VnChatEx.dll", NULL); }
 CVnChatEx::~CVnChatEx() {}
 
 BOOL CVnChatEx::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,

@@ -5,6 +5,8 @@
 
 #include <afxdisp.h>
 
+#include "VnFileVersion.h"
+
 // The dispatch calls both generations answer; a control not created answers nothing.
 class CVnChatCalls {
  public:
@@ -17,6 +19,20 @@ class CVnChatCalls {
   static long SetScore(CWnd& c, LPCSTR name, long score); // 64
 };
 
+// The shared calls as members of either wrapper.
+#define VN_CHAT_SHARED_CALLS()                                                                  \
+  BOOL Connect() { return CVnChatCalls::Connect(*this); }                                       \
+  void SetServerHost(LPCSTR host) { CVnChatCalls::SetServerHost(*this, host); }                 \
+  void SetServerPort(short port) { CVnChatCalls::SetServerPort(*this, port); }                  \
+  BOOL Login(long record, long size, LPCSTR a, LPCSTR b, LPCSTR d, long e, long f) {           \
+    return CVnChatCalls::Login(*this, record, size, a, b, d, e, f);                             \
+  }                                                                                             \
+  BOOL SetLoginLabels(long record, long size) {                                                 \
+    return CVnChatCalls::SetLoginLabels(*this, record, size);                                   \
+  }                                                                                             \
+  void StartLogin(BOOL value) { CVnChatCalls::StartLogin(*this, value); }                       \
+  long SetScore(LPCSTR name, long score) { return CVnChatCalls::SetScore(*this, name, score); }
+
 class CVnChat : public CWnd {
   DECLARE_DYNCREATE(CVnChat)
  public:
@@ -26,15 +42,12 @@ class CVnChat : public CWnd {
   virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                       CWnd* pParentWnd, UINT nID, CCreateContext* pContext = NULL) override;
 
-  BOOL Connect() { return CVnChatCalls::Connect(*this); }
-  void SetServerHost(LPCSTR host) { CVnChatCalls::SetServerHost(*this, host); }
-  void SetServerPort(short port) { CVnChatCalls::SetServerPort(*this, port); }
-  BOOL Login(long record, long size, LPCSTR a, LPCSTR b, LPCSTR d, long e, long f) {
-    return CVnChatCalls::Login(*this, record, size, a, b, d, e, f);
-  }
-  BOOL SetLoginLabels(long record, long size) { return CVnChatCalls::SetLoginLabels(*this, record, size); }
-  void StartLogin(BOOL value) { CVnChatCalls::StartLogin(*this, value); }
-  long SetScore(LPCSTR name, long score) { return CVnChatCalls::SetScore(*this, name, score); }
+  VN_CHAT_SHARED_CALLS()
+
+  const CVnFileVersion& GetFileVersion() const { return m_version; }
+
+ private:
+  CVnFileVersion m_version;  // of VnChat.dll in the platform's Share folder
 };
 
 class CVnChatEx : public CWnd {
@@ -51,13 +64,10 @@ class CVnChatEx : public CWnd {
   void Method70(BOOL flag);                 // 70
   void AddText(LPCSTR text);                // 75: append a chat line
 
-  BOOL Connect() { return CVnChatCalls::Connect(*this); }
-  void SetServerHost(LPCSTR host) { CVnChatCalls::SetServerHost(*this, host); }
-  void SetServerPort(short port) { CVnChatCalls::SetServerPort(*this, port); }
-  BOOL Login(long record, long size, LPCSTR a, LPCSTR b, LPCSTR d, long e, long f) {
-    return CVnChatCalls::Login(*this, record, size, a, b, d, e, f);
-  }
-  BOOL SetLoginLabels(long record, long size) { return CVnChatCalls::SetLoginLabels(*this, record, size); }
-  void StartLogin(BOOL value) { CVnChatCalls::StartLogin(*this, value); }
-  long SetScore(LPCSTR name, long score) { return CVnChatCalls::SetScore(*this, name, score); }
+  VN_CHAT_SHARED_CALLS()
+
+  const CVnFileVersion& GetFileVersion() const { return m_version; }
+
+ private:
+  CVnFileVersion m_version;  // of VnChatEx.dll in the platform's Share folder
 };

@@ -5,6 +5,8 @@
 
 namespace {
 
+WORD s_wLoginWord;  // set by the log-in, read by the chat log-in
+
 WORD GetU16(const BYTE* p) { return WORD(p[0] | (p[1] << 8)); }
 DWORD GetU32(const BYTE* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (DWORD(p[3]) << 24); }
 
@@ -111,4 +113,14 @@ void ConvertLoginNicknames(LoginReply* reply, UINT currentCp, LoginNickConvertFn
         }
         e[2] = e[3] = 0;
     }
+}
+
+void SetLoginWord(WORD word)
+{
+    s_wLoginWord = word;
+}
+
+WORD GetLoginWord()
+{
+    return s_wLoginWord;
 }

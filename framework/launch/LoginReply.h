@@ -44,3 +44,7 @@ void ConvertLoginNicknames(LoginReply* reply, UINT currentCp, LoginNickConvertFn
 // Copies `src` into `dst` (dstSize bytes, NUL-terminated) without splitting a two-byte
 // character of code page `cp` (932, 936, 949, 950; others are single-byte).
 void CopyAtCharBoundary(char* dst, size_t dstSize, const char* src, UINT cp);
+
+// The log-in word of the last successful log-in, kept process-wide for the chat log-in.
+void SetLoginWord(WORD word);
+WORD GetLoginWord();

@@ -9,6 +9,7 @@
 #include "NetFraming.h"
 
 class CVnChat;
+struct LaunchRecord;
 class CTextFlyer;
 class CWebNoticeDlg;
 struct VnConnectAttempt;
@@ -104,6 +105,12 @@ public:
     int ShowTextId(UINT nStringId, UINT nType, int nSeconds);
     void ReportSocketError(int nError);
     void LoadProxySettings();
+    // Connects to the record's game server and logs in; the entries and blocks point into the
+    // reply, kept for the run. Receiving stays suspended after a successful log-in.
+    BOOL Login(LaunchRecord* pRecord, int* pCount, void** ppEntries, DWORD* pBlock1Len, BYTE** ppBlock1,
+               DWORD* pBlock2Len, BYTE** ppBlock2);
+    // The game's log-in: the process-wide launch record into the connection's own fields.
+    BOOL LoginFromLaunchRecord();
 
 // Attributes
     BOOL IsOpen() const { return m_hSocket != INVALID_SOCKET; }

@@ -213,16 +213,4 @@ const StandInClass kClasses[] = {
 
 }  // namespace
 
-extern "C" {
-
-BOOL WINAPI DllMain(HINSTANCE hInst, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) StandInSetClasses(hInst, kClasses, 2);
-  return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv) { return StandInGetClassObject(rclsid, riid, ppv); }
-STDAPI DllCanUnloadNow() { return StandInCanUnloadNow(); }
-STDAPI DllRegisterServer() { return StandInRegister(TRUE); }
-STDAPI DllUnregisterServer() { return StandInRegister(FALSE); }
-
-}  // extern "C"
+VN_STANDIN_SERVER(kClasses)

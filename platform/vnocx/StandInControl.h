@@ -94,3 +94,17 @@ void StandInObjectDestroyed();
 HRESULT StandInGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv);
 HRESULT StandInCanUnloadNow();
 HRESULT StandInRegister(BOOL bRegister);
+
+// Defines the module entry and the four exports of a control server holding `classes`.
+#define VN_STANDIN_SERVER(classes)                                                              \
+  extern "C" BOOL WINAPI DllMain(HINSTANCE hInst, DWORD reason, LPVOID) {                       \
+    if (reason == DLL_PROCESS_ATTACH)                                                           \
+      StandInSetClasses(hInst, classes, int(sizeof classes / sizeof classes[0]));               \
+    return TRUE;                                                                                \
+  }                                                                                             \
+  STDAPI DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv) {                          \
+    return StandInGetClassObject(rclsid, riid, ppv);                                            \
+  }                                                                                             \
+  STDAPI DllCanUnloadNow() { return StandInCanUnloadNow(); }                                    \
+  STDAPI DllRegisterServer() { return StandInRegister(TRUE); }                                  \
+  STDAPI DllUnregisterServer() { return StandInRegister(FALSE); }

@@ -10,6 +10,8 @@
 
 #include "VnAvatar.h"
 #include "VnChat.h"
+#include "VnChatLogin.h"
+#include "LaunchRecord.h"
 #include "VnControlIds.h"
 
 namespace {
@@ -49,6 +51,30 @@ HRESULT ServerCanUnload(const char* module) {
   Fn fn = (Fn)(void (*)())GetProcAddress(h, "DllCanUnloadNow");
   return fn ? fn() : E_FAIL;
 }
+
+// A 32-bit top-down DIB section selected into a memory DC.
+struct TestDib {
+  TestDib(int w, int h) : bits(NULL), dib(NULL), old(NULL) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    dc.Attach(CreateCompatibleDC(NULL));
+    if (dib) old = SelectObject(dc.GetSafeHdc(), dib);
+  }
+  ~TestDib() {
+    if (old) SelectObject(dc.GetSafeHdc(), old);
+    DeleteDC(dc.Detach());
+    if (dib) DeleteObject(dib);
+  }
+  DWORD* bits;   // W x H pixels, 0x00RRGGBB
+  HBITMAP dib;
+  HGDIOBJ old;
+  CDC dc;
+};
 
 void Pump() {
   MSG msg;
@@ -188,18 +214,10 @@ TEST(AvatarFrame, DrawsTheFigureWithItsNameIntoABitmap) {
   ASSERT_TRUE(frame.Create("alice", 0x2D000, &parent.wnd, 3, 2));
 
   const int W = 200, H = 240;
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = W;
-  bi.bmiHeader.biHeight = -H;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  DWORD* bits = NULL;
-  HBITMAP dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
-  ASSERT_TRUE(dib != NULL);
-  CDC dc;
-  dc.Attach(CreateCompatibleDC(NULL));
-  HGDIOBJ old = SelectObject(dc.GetSafeHdc(), dib);
+  TestDib target(W, H);
+  ASSERT_TRUE(target.bits != NULL);
+  DWORD* bits = target.bits;
+  CDC& dc = target.dc;
   const DWORD white = 0xFFFFFF;
   for (int i = 0; i < W * H; ++i) bits[i] = white;
 
@@ -218,8 +236,85 @@ TEST(AvatarFrame, DrawsTheFigureWithItsNameIntoABitmap) {
   EXPECT_GT(inside, 150 * 190 / 2);  // the figure covers its area
   EXPECT_EQ(outside, 0);             // and nothing beyond it
   EXPECT_GT(darkLabel, 10);          // the name is written under the figure
-  SelectObject(dc.GetSafeHdc(), old);
-  DeleteDC(dc.Detach());
-  DeleteObject(dib);
   Pump();
+}
+
+TEST(AvatarFrame, DrawsTheStatusMarkFromTheResourceLibrary) {
+  char path[MAX_PATH];
+  GetModuleFileNameA(NULL, path, MAX_PATH);
+  strcpy(strrchr(path, '\\') + 1, "Tessavune_Res.dll");
+  HINSTANCE res = LoadLibraryA(path);
+  ASSERT_TRUE(res != NULL);
+  HINSTANCE oldRes = AfxGetResourceHandle();
+  AfxSetResourceHandle(res);
+
+  ParentWnd parent;
+  CVnAvatarFrame frame;
+  ASSERT_TRUE(frame.Create("bob", 0x2D000, &parent.wnd, 4, 2));
+  frame.MoveWindow(0, 0, 75, 100);  // inner 71 x 96: the figure at (-39, -26)
+
+  struct Row { DWORD flags; COLORREF mark; } rows[] = {
+      {0x44, RGB(220, 50, 50)},   // 0x40 wins
+      {0x04, RGB(230, 200, 40)},
+      {0x10, RGB(150, 150, 150)},
+      {0x02, RGB(60, 180, 60)},
+      {0x01, CLR_INVALID},        // no mark
+  };
+  const int W = 150, H = 190;
+  TestDib target(W, H);
+  ASSERT_TRUE(target.bits != NULL);
+  DWORD* bits = target.bits;
+  CDC& dc = target.dc;
+  const COLORREF marks[] = {RGB(220, 50, 50), RGB(230, 200, 40), RGB(150, 150, 150), RGB(60, 180, 60)};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.flags);
+    frame.LoadFrameBitmap(r.flags);
+    memset(bits, 0xFF, W * H * 4);
+    frame.DrawTo(&dc, 0, 0, 150, 190);
+    GdiFlush();
+    // The mark lies in the bottom-right corner of the visible area, moved into the figure.
+    for (COLORREF m : marks) {
+      int count = 0, minX = W, minY = H;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          DWORD p = bits[y * W + x];
+          if (RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF) != m) continue;
+          ++count;
+          if (x < minX) minX = x;
+          if (y < minY) minY = y;
+        }
+      if (m == r.mark) {
+        EXPECT_GT(count, 50);
+        // The mark's corner is at (71 - 14 + 39, 96 - 14 + 26 - 1: the drawing's one-row
+        // lift); its own colour starts one pixel inside its dark ring.
+        EXPECT_EQ(minX, 96 + 1);
+        EXPECT_NEAR(minY, 107 + 1, 1);
+      } else {
+        EXPECT_EQ(count, 0);
+      }
+    }
+  }
+  frame.DestroyWindow();
+  AfxSetResourceHandle(oldRes);
+  FreeLibrary(res);
+}
+
+TEST(ChatLogin, HandsTheChatServerAndTheLoginRecordsToTheControl) {
+  ParentWnd parent;
+  CVnChatEx chat;
+  ASSERT_TRUE(chat.Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &parent.wnd, 1));
+  LaunchRecord saved = g_launchRecord;
+  strcpy(g_launchRecord.chatHost, "chat.example");
+  g_launchRecord.chatPort = 9100;
+  strcpy(g_launchRecord.name, "alice");
+  // The stand-in has no chat server behind it, so the log-in itself reports failure.
+  EXPECT_FALSE(LoginChatControl(&chat, 0, 0, NULL));
+  CString host;
+  short port = 0;
+  chat.GetProperty(18, VT_BSTR, &host);
+  chat.GetProperty(19, VT_I2, &port);
+  EXPECT_STREQ((LPCTSTR)host, "chat.example");
+  EXPECT_EQ(port, 9100);
+  EXPECT_FALSE(LoginChatControl(NULL, 0, 0, NULL));
+  g_launchRecord = saved;
 }
