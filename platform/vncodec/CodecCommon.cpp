@@ -32,6 +32,17 @@ bool ReadFileBytes(const char* path, std::vector<BYTE>* out)
     return ok;
 }
 
+BOOL LoadFileWith(LoadFromMemFn load, const char* path, HBITMAP* bitmap, HPALETTE* palette,
+                  int* width, int* height)
+{
+    std::vector<BYTE> bytes;
+    if (palette)
+        *palette = NULL;
+    if (!ReadFileBytes(path, &bytes))
+        return FALSE;
+    return load(bytes.data(), int(bytes.size()), bitmap, palette, width, height);
+}
+
 namespace {
 
 template <class T> void Release(T*& p)

@@ -25,6 +25,11 @@ private:
 // The whole file, opened for shared reading; false when it cannot be opened or read whole.
 bool ReadFileBytes(const char* path, std::vector<BYTE>* out);
 
+typedef BOOL(WINAPI* LoadFromMemFn)(const BYTE*, int, HBITMAP*, HPALETTE*, int*, int*);
+// The file's bytes through a memory loader of that shape; FALSE when the file cannot be read.
+BOOL LoadFileWith(LoadFromMemFn load, const char* path, HBITMAP* bitmap, HPALETTE* palette,
+                  int* width, int* height);
+
 // Decodes the first frame of a picture of the given container format (GUID_ContainerFormat...)
 // into a new 32-bit top-down DIB section that the caller owns; FALSE on any failure.
 BOOL WicDecode(REFGUID container, const BYTE* bytes, int length, HBITMAP* bitmap, int* width, int* height);

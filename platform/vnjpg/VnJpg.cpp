@@ -20,12 +20,7 @@ VN_EXPORT BOOL WINAPI LoadJpgFromMem(const BYTE* bytes, int length, HBITMAP* bit
 VN_EXPORT BOOL WINAPI LoadJpgFile(const char* path, HBITMAP* bitmap, HPALETTE* palette,
                                   int* width, int* height)
 {
-    std::vector<BYTE> bytes;
-    if (palette)
-        *palette = NULL;
-    if (!vncodec::ReadFileBytes(path, &bytes))
-        return FALSE;
-    return LoadJpgFromMem(bytes.data(), int(bytes.size()), bitmap, palette, width, height);
+    return vncodec::LoadFileWith(LoadJpgFromMem, path, bitmap, palette, width, height);
 }
 
 // The pixels as BGRX rows, top row first, in a data handle.

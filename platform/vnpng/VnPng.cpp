@@ -46,12 +46,7 @@ VN_EXPORT BOOL WINAPI LoadPNGFromMem(const BYTE* bytes, int length, HBITMAP* bit
 VN_EXPORT BOOL WINAPI LoadPNGFile(const char* path, HBITMAP* bitmap, HPALETTE* palette,
                                   int* width, int* height)
 {
-    std::vector<BYTE> bytes;
-    if (palette)
-        *palette = NULL;
-    if (!vncodec::ReadFileBytes(path, &bytes))
-        return FALSE;
-    return LoadPNGFromMem(bytes.data(), int(bytes.size()), bitmap, palette, width, height);
+    return vncodec::LoadFileWith(LoadPNGFromMem, path, bitmap, palette, width, height);
 }
 
 // Encoding is not provided by this stand-in.

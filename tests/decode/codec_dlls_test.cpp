@@ -98,6 +98,23 @@ TEST_F(CodecDlls, PngAndJpegDecodeToTheirPixels)
     }
 }
 
+TEST_F(CodecDlls, FileLoaders)
+{
+    ASSERT_TRUE(png && jpg);
+    typedef BOOL(WINAPI* LoadFileFn)(const char*, HBITMAP*, HPALETTE*, int*, int*);
+    auto pngFile = Entry<LoadFileFn>(png, "LoadPNGFile");
+    auto jpgFile = Entry<LoadFileFn>(jpg, "LoadJpgFile");
+    ASSERT_TRUE(pngFile && jpgFile);
+    Decoded d;
+    d.ok = pngFile("testpics\\rgb.png", &d.bmp, &d.pal, &d.w, &d.h);
+    ASSERT_TRUE(d.ok);
+    int w, h;
+    EXPECT_TRUE(PixelsMatch(BitmapPixels(d.bmp, &w, &h), w, ReadTestFile("rgb.rgb"), 0));
+    Decoded missing;
+    EXPECT_FALSE(jpgFile("testpics\\no-such.jpg", &missing.bmp, &missing.pal, &missing.w, &missing.h));
+    EXPECT_FALSE(pngFile("testpics\\blocks.rgb", &missing.bmp, &missing.pal, &missing.w, &missing.h));
+}
+
 TEST_F(CodecDlls, BrokenOrForeignBytesAreRefused)
 {
     ASSERT_TRUE(png && jpg);

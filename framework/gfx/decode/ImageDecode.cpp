@@ -22,7 +22,7 @@ const char* const kPngEntries[] = {
     "LoadPNGFile", "LoadPNGFromMem", "WriteBmpToPNGMem", "WriteBmpToPNGFile",
     "WriteImageDataToPNGMem", NULL};
 
-typedef BOOL(WINAPI* LoadFromMemFn)(const BYTE*, int, HBITMAP*, HPALETTE*, int*, int*);
+using vncodec::LoadFromMemFn;
 
 CVnCodecLibrary& PngCodecLibrary()
 {
@@ -106,6 +106,18 @@ HBITMAP WithoutPalette(HBITMAP decoded, HPALETTE palette, int width, int height)
     return compatible;
 }
 
+// The bytes of a found resource; NULL when it is missing or empty.
+const BYTE* ResourceBytes(HMODULE module, HRSRC found, int* size)
+{
+    HGLOBAL loaded = found ? LoadResource(module, found) : NULL;
+    const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : NULL;
+    DWORD n = found ? SizeofResource(module, found) : 0;
+    if (!bytes || n == 0 || n > 0x7FFFFFFF)
+        return NULL;
+    *size = int(n);
+    return bytes;
+}
+
 HMODULE ResourceModule(HMODULE module)
 {
     return module ? module : HMODULE(AfxGetResourceHandle());
@@ -178,13 +190,9 @@ HBITMAP LoadImageBytes(HMODULE module, const char* nameOrPath, const char* type,
             return NULL;
         return DecodeImageBytes(bytes.data(), int(bytes.size()));
     }
-    HRSRC found = FindResourceExA(module, type, nameOrPath, language);
-    HGLOBAL loaded = found ? LoadResource(module, found) : NULL;
-    const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : NULL;
-    DWORD size = found ? SizeofResource(module, found) : 0;
-    if (!bytes || size == 0 || size > 0x7FFFFFFF)
-        return NULL;
-    return DecodeImageBytes(bytes, int(size));
+    int size = 0;
+    const BYTE* bytes = ResourceBytes(module, FindResourceExA(module, type, nameOrPath, language), &size);
+    return bytes ? DecodeImageBytes(bytes, size) : NULL;
 }
 
 HBITMAP LoadOlePictureBytes(const BYTE* bytes, int length)
@@ -254,13 +262,9 @@ HBITMAP LoadOlePictureResource(HMODULE module, const char* name, const char* typ
     module = ResourceModule(module);
     if (!name || !type)
         return NULL;
-    HRSRC found = FindResourceA(module, name, type);
-    HGLOBAL loaded = found ? LoadResource(module, found) : NULL;
-    const BYTE* bytes = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : NULL;
-    DWORD size = found ? SizeofResource(module, found) : 0;
-    if (!bytes || size == 0 || size > 0x7FFFFFFF)
-        return NULL;
-    return LoadOlePictureBytes(bytes, int(size));
+    int size = 0;
+    const BYTE* bytes = ResourceBytes(module, FindResourceA(module, name, type), &size);
+    return bytes ? LoadOlePictureBytes(bytes, size) : NULL;
 }
 
 HBITMAP LoadPicture(HMODULE module, const char* name, int kind)
