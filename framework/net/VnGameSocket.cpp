@@ -416,6 +416,10 @@ void CVnGameSocket::Dispatch(NetMessageHeader* pMsg)
 
 BOOL CVnGameSocket::OnMessage(NetMessageHeader* pMsg)
 {
+    BOOL bHandled;
+    BOOL bResult = OnEndingMessage(pMsg, &bHandled);
+    if (bHandled)
+        return bResult;
     switch (pMsg->id) {
     case FM_STREAM_TRANSFORM:
         InstallStreamTransform(pMsg);
@@ -436,7 +440,6 @@ void CVnGameSocket::OnPlayerDropped(NetMessageHeader*) {}
 void CVnGameSocket::OnPlayerBack(NetMessageHeader*) {}
 void CVnGameSocket::OnAutoPlay(NetMessageHeader*) {}
 void CVnGameSocket::OnHostedLeft(NetMessageHeader*) {}
-void CVnGameSocket::OnServerQuit() {}
 void CVnGameSocket::OnSwitchRegister(NetMessageHeader*) {}
 void CVnGameSocket::OnPopupNotice(NetMessageHeader*) {}
 

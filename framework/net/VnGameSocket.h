@@ -125,6 +125,10 @@ public:
     BOOL IsTimedOut() const { return m_bTimedOut; }
     const NetMessageHeader& GetLastHeader() const { return m_lastHeader; }
     DWORD GetClosedFlag() const { return m_dwClosed; }
+    int GetCloseReason() const { return m_nCloseReason; }
+    DWORD GetServerWord() const { return m_dwServerWord; }
+    DWORD GetQuitFlag() const { return m_dwQuit; }
+    const BYTE* GetSeatRecord() const { return m_seatRecord; }
 
 // Overridables
     virtual void Close();
@@ -145,6 +149,9 @@ public:
 // Implementation
 protected:
     static void ConnectBlocking(VnConnectAttempt* pAttempt);   // the worker's body: touches only pAttempt
+    // The messages that end or describe the connection; *pHandled FALSE for any other id.
+    BOOL OnEndingMessage(NetMessageHeader* pMsg, BOOL* pHandled);
+    void ShowEnding(UINT nStringId, const CString& text);
     BOOL Socks4Connect(LPCTSTR lpszHost, UINT nPort);
     BOOL Socks5Connect(LPCTSTR lpszHost, UINT nPort);
     BOOL SendBytes(const void* lpBuf, int nLen);        // whole buffer through Send; FALSE on error or 0
@@ -202,7 +209,7 @@ protected:
     BOOL m_bPumpWhileWaiting;       // waits dispatch window messages
     DWORD m_dwClosed;               // 1 after construction and every close; message 0x22D sets it
     DWORD m_dwQuit;                 // told to quit
-    DWORD m_dwServerWord;           // first body word of message 0x8000021C
+    DWORD m_dwServerWord;           // the extra word of message 0x8000021C
     BOOL m_bHostedLeft;             // the own player was taken over by the server and left
     BOOL m_bSwitchRegistered;       // registered with the platform's switcher
     BYTE m_seatRecord[44];          // the own seat record

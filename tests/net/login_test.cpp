@@ -112,3 +112,63 @@ TEST_F(NetTest, LoginRefusalsCloseAndShowTheirReason)
         EXPECT_EQ(shownIds, std::vector<UINT>{r.shown});
     }
 }
+
+// ---- messages that end or describe the connection ------------------------------------------
+
+TEST_F(NetTest, DisconnectReasonsSetTheCloseReasonAndShowTheirText)
+{
+    LaunchRecord saved = g_launchRecord;
+    strcpy(g_launchRecord.name, "alice");
+    struct Row { const char* what; DWORD id, reason; const char* text; int closeReason; UINT shownId; size_t texts; } rows[] = {
+        {"reason 1", 0xFFFFFFFF, 1, "maintenance", 1, 0, 1},
+        {"reason 2", 0xFFFFFFFF, 2, "", 2, 29917, 0},
+        {"reason 4, own name", 0xFFFFFFFF, 4, "alice", 3, 29918, 0},
+        {"reason 4, another name", 0xFFFFFFFF, 4, "mallory %s%n", 3, 0, 1},
+        {"reason 8", 0xFFFFFFFF, 8, "x", 4, 0, 1},
+        {"unknown reason", 0xFFFFFFFF, 77, "x", 0, 29922, 0},
+        {"kicked", FM_KICKED, 0, "%n%n%n", 5, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        PeerSession session;
+        TestSocket sock;
+        shownIds.clear();
+        shownTexts.clear();
+        ASSERT_TRUE(ConnectDirect(sock, session));
+        sock.SetShowErrors(TRUE);
+        ASSERT_TRUE(session.Send("[" + PeerSession::Msg(r.id, PeerSession::Hex(r.text), r.reason) + "]"));
+        ASSERT_TRUE(PumpUntil([&] { return !sock.IsOpen(); }));
+        EXPECT_EQ(sock.GetCloseReason(), r.closeReason);
+        EXPECT_EQ(shownIds, r.shownId ? std::vector<UINT>{r.shownId} : std::vector<UINT>{});
+        EXPECT_EQ(shownTexts.size(), r.texts);
+        ASSERT_EQ(sock.received.size(), 1u);  // offered to the owner after acting
+    }
+    g_launchRecord = saved;
+}
+
+TEST_F(NetTest, ServerWordsSeatRecordAndLocalAddress)
+{
+    LaunchRecord saved = g_launchRecord;
+    strcpy(g_launchRecord.name, "Alice");
+    TestSocket sock;
+    ASSERT_TRUE(ConnectDirect(sock));
+    std::string seat(44, '\x07');
+    memcpy(&seat[0], "ALICE\0", 6);
+    std::string msgs = "[" + PeerSession::Msg(FM_SERVER_WORD, "", 0x1234) + ", " +
+                       PeerSession::Msg(FM_CLOSE_WORD, "05000000") + ", " +
+                       PeerSession::Msg(FM_SEAT_RECORD, PeerSession::Hex(seat)) + ", " +
+                       PeerSession::Msg(FM_LOCAL_ADDRESS, "") + "]";
+    ASSERT_TRUE(peer.Send(msgs));
+    ASSERT_TRUE(PumpUntil([&] { return sock.received.size() >= 4; }));
+    EXPECT_EQ(sock.GetServerWord(), 0x1234u);
+    EXPECT_EQ(sock.GetClosedFlag(), 5u);
+    EXPECT_EQ(sock.GetSeatRecord()[43], 7);  // the own name, compared without case
+    std::string reply = peer.RecvMsg();
+    EXPECT_EQ(JsonInt(reply, "id"), 0x80000231LL);
+    std::string body = JsonStr(reply, "body");
+    ASSERT_EQ(body.size(), 16u);
+    EXPECT_EQ(body.substr(0, 8), "7f000001");  // 127.0.0.1 in network order
+    EXPECT_EQ(body.substr(12, 4), "0000");     // the port's high half
+    EXPECT_TRUE(sock.IsOpen());
+    g_launchRecord = saved;
+}
