@@ -33,6 +33,9 @@ enum GameMsgVerdict
 // Checks the body of message `id`, `length` bytes at `body`.
 GameMsgVerdict CheckGameMessageBody(DWORD id, const BYTE* body, DWORD length);
 
+// An id of the table's messages.
+inline BOOL IsGameMessageId(DWORD id) { return CheckGameMessageBody(id, NULL, 0) != GMV_UNKNOWN_ID; }
+
 // The same for a complete message as it is handed over (header, then body).
 inline GameMsgVerdict CheckGameMessage(const NetMessageHeader* msg)
 {
