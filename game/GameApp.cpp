@@ -9,7 +9,6 @@
 
 #include "GameMessages.h"
 #include "LaunchRecord.h"
-#include "ServerHandlers.h"
 #include "VnResource.h"
 
 CGameApp theApp;
@@ -73,7 +72,7 @@ BOOL CGameApp::InitInstance()
 
     // No message may reach a half-filled handler table.
     socket.SuspendReceive();
-    RegisterServerHandlers();
+    socket.RegisterServerHandlers(&msgHandler);
     socket.ResumeReceive();
 
     LoadSettings();

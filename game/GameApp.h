@@ -7,6 +7,7 @@
 #include "GameDlg.h"
 #include "GameSocket.h"
 #include "GameState.h"
+#include "SoundManager.h"
 
 class CGameApp : public CWinApp, public CGameState
 {
@@ -25,9 +26,11 @@ public:
 
 // Data
     CGameDlg dlg;             // the table window, run modally for the whole game
-    CGameSocket socket;       // the game-server connection
+    CGameSocket socket;       // the game-server connection with the handler table
+    CGameMsgHandler msgHandler;   // the owner handed to the handlers and callbacks
     DWORD animKeyColour;      // 0xFFFFFF: the multi-frame animation's key colour
     CString programFolder;    // the current directory at construction, ending in "\"
+    CSoundManager soundManager;   // playing sound items, stopped at the end
 
 private:
     int m_nExitCode;          // the process's exit code: 1 until the table window has run

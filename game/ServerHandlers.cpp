@@ -1,6 +1,0 @@
-// See ServerHandlers.h.
-#include "ServerHandlers.h"
-
-void RegisterServerHandlers()
-{
-}
