@@ -188,7 +188,7 @@ void CVnGameSocket::Close()
     CSocket::Close();
     Reset();
     m_bClosing = FALSE;
-    // The web notice window belongs to the notice handlers, which this build does not have.
+    // No web notice window is ever made in this build (its window class is not part of it).
 }
 
 void CVnGameSocket::Reset()
@@ -218,14 +218,17 @@ void CVnGameSocket::Reset()
 
 void CVnGameSocket::OnClose(int nErrorCode)
 {
-    // Unregistering from the platform's switcher belongs to the notice handlers; nothing
-    // in this build registers.
     if (m_bExactRead && !m_bClosing) {
         // The bytes the peer sent before closing are still to be read; the exact read
         // finds the end of the stream itself, and its caller reports one failure.
         m_bClosePending = TRUE;
         m_nPendingCloseError = nErrorCode;
         return;
+    }
+    if (m_bSwitchRegistered) {
+        char name[MAX_PATH];
+        VnProgramFileName(name, sizeof name);
+        RegisterWithSwitcher(name, GetCurrentProcessId(), FALSE);
     }
     m_dwClosed = 1;
     m_nLastError = nErrorCode;
@@ -411,37 +414,6 @@ void CVnGameSocket::Dispatch(NetMessageHeader* pMsg)
     if (m_nDispatchDepth > 0)
         m_nDispatchDepth--;
 }
-
-// ---- Framework messages and hooks -----------------------------------------------------------
-
-BOOL CVnGameSocket::OnMessage(NetMessageHeader* pMsg)
-{
-    BOOL bHandled;
-    BOOL bResult = OnEndingMessage(pMsg, &bHandled);
-    if (bHandled)
-        return bResult;
-    switch (pMsg->id) {
-    case FM_STREAM_TRANSFORM:
-        InstallStreamTransform(pMsg);
-        return TRUE;
-    }
-    return FALSE;
-}
-
-void CVnGameSocket::OnKicked(NetMessageHeader*)
-{
-    if (!IsOpen())
-        return;
-    m_nCloseReason = 6;
-    OnClose(-1);
-}
-
-void CVnGameSocket::OnPlayerDropped(NetMessageHeader*) {}
-void CVnGameSocket::OnPlayerBack(NetMessageHeader*) {}
-void CVnGameSocket::OnAutoPlay(NetMessageHeader*) {}
-void CVnGameSocket::OnHostedLeft(NetMessageHeader*) {}
-void CVnGameSocket::OnSwitchRegister(NetMessageHeader*) {}
-void CVnGameSocket::OnPopupNotice(NetMessageHeader*) {}
 
 // ---- Stream transform ------------------------------------------------------------------------
 

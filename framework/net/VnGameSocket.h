@@ -66,6 +66,35 @@ struct VnConnectAttempt;
 #define VN_TRANSFORM_KEY "Software\\Corvantine\\Game\\Share\\Transform"
 #define VN_TRANSFORM_VALUE "Permitted"   // REG_SZ: SHA-256 digests in hex, any separators
 #define VN_PROXY_KEY "Software\\Corvantine\\Game\\Share\\Proxy"
+// One REG_DWORD per running game, named after its program file: its process id.
+#define VN_MPID_KEY "Software\\Corvantine\\Game\\Share\\Settings\\MPID"
+#define VN_SWITCH_WINDOW "switch window"
+#define VN_WM_SWITCH_REGISTER 0x1212   // to the switch window: wParam register, lParam 0
+
+// Close reasons the game's close handling reads.
+#define VN_CLOSE_NONE 0                // 1 to 4: the server's disconnect reasons 1, 2, 4, 8
+#define VN_CLOSE_KICKED 5
+#define VN_CLOSE_QUIT 6
+
+// String numbers of the framework messages' texts.
+#define IDS_NET_SERVER_CLOSED 29917
+#define IDS_NET_LOGGED_IN_ELSEWHERE 29918
+#define IDS_NET_KICKED 29919           // %s reason
+#define IDS_NET_DISCONNECTED_BY 29920  // %s reason
+#define IDS_NET_DISCONNECTED 29921     // %s reason
+#define IDS_NET_DISCONNECT_OTHER 29922
+#define IDS_NET_PLAYER_DROPPED 29929   // %s name
+#define IDS_NET_PLAYER_BACK 29930      // %s name
+#define IDS_NET_SERVER_QUIT 29934
+#define IDS_NET_NAME_ELSEWHERE 29935   // %s name
+#define IDS_NET_AUTOPLAY_REFUSED 29940
+#define IDS_NET_AUTOPLAY_FAILED 29941
+#define IDS_NET_AUTOPLAY_WAIT 29942    // %d value B
+#define IDS_NET_AUTOPLAY_ON 29943      // %d %d values A, B
+#define IDS_NET_HOSTED_LEAVE_FAILED 29944
+#define IDS_NET_SCORES 29945
+#define IDS_NET_AUTOPLAY_TIMEOUT 29946 // %d %d
+#define IDS_NET_AUTOPLAY_CHANGED 29947 // %d %d
 
 typedef int (*VnShowTextFn)(LPCTSTR lpszText, UINT nType, int nSeconds);
 typedef int (*VnShowIdFn)(UINT nStringId, UINT nType, int nSeconds);
@@ -111,6 +140,8 @@ public:
                DWORD* pBlock2Len, BYTE** ppBlock2);
     // The game's log-in: the process-wide launch record into the connection's own fields.
     BOOL LoginFromLaunchRecord();
+    virtual void AddChatLine(LPCTSTR lpszText);
+    BOOL IsMainWindowVisible();
 
 // Attributes
     BOOL IsOpen() const { return m_hSocket != INVALID_SOCKET; }
@@ -125,10 +156,14 @@ public:
     BOOL IsTimedOut() const { return m_bTimedOut; }
     const NetMessageHeader& GetLastHeader() const { return m_lastHeader; }
     DWORD GetClosedFlag() const { return m_dwClosed; }
+    DWORD GetQuitFlag() const { return m_dwQuit; }
     int GetCloseReason() const { return m_nCloseReason; }
     DWORD GetServerWord() const { return m_dwServerWord; }
-    DWORD GetQuitFlag() const { return m_dwQuit; }
+    BOOL IsHostedLeft() const { return m_bHostedLeft; }
+    BOOL IsSwitchRegistered() const { return m_bSwitchRegistered; }
     const BYTE* GetSeatRecord() const { return m_seatRecord; }
+    void SetWebNotices(BOOL bAllowed) { m_bWebNotices = bAllowed; }
+    void SetOwnNameOverride(LPCSTR lpszName);
 
 // Overridables
     virtual void Close();
@@ -149,15 +184,23 @@ public:
 // Implementation
 protected:
     static void ConnectBlocking(VnConnectAttempt* pAttempt);   // the worker's body: touches only pAttempt
-    // The messages that end or describe the connection; *pHandled FALSE for any other id.
-    BOOL OnEndingMessage(NetMessageHeader* pMsg, BOOL* pHandled);
-    void ShowEnding(UINT nStringId, const CString& text);
     BOOL Socks4Connect(LPCTSTR lpszHost, UINT nPort);
     BOOL Socks5Connect(LPCTSTR lpszHost, UINT nPort);
     BOOL SendBytes(const void* lpBuf, int nLen);        // whole buffer through Send; FALSE on error or 0
     BOOL Inflate(NetMessageHeader** ppMsg);
     void Dispatch(NetMessageHeader* pMsg);
     void ReleaseTransforms();
+    int ShowTextDirect(LPCTSTR lpszText, UINT nType, int nSeconds);
+    int ShowIdDirect(UINT nStringId, UINT nType);
+    void OnDisconnect(NetMessageHeader* pMsg);
+    void OnNotice(NetMessageHeader* pMsg);
+    void OnMessageBox(NetMessageHeader* pMsg);
+    void OnTextMessage(NetMessageHeader* pMsg);
+    void OnLocalAddress();
+    void OnScoreList(NetMessageHeader* pMsg);
+    void OnSeatRecord(NetMessageHeader* pMsg);
+    void OnAutoPlayMessage(NetMessageHeader* pMsg);
+    void OnHostedLeftMessage(NetMessageHeader* pMsg);
     static DWORD WINAPI ConnectThreadProc(LPVOID pParam);
 
     VnShowTextFn m_pfnShowText;     // shows a connection text instead of a message box, or NULL
@@ -225,6 +268,10 @@ protected:
     int m_nPendingCloseError;       //   and its error code
     char m_szPermitted[4096];       // permitted transform digests, read at construction
 };
+
+// Registers (or unregisters) a running game with the platform's switcher: the MPID value of
+// the program file's name, then a note to the switch window when there is one. TRUE.
+BOOL RegisterWithSwitcher(LPCSTR lpszProgram, DWORD dwProcessId, BOOL bRegister);
 
 // Looks the replacement port of `nPort` up in the platform's language-string file; 0: none.
 int GetP80Port(int nPort);

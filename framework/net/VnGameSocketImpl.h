@@ -8,6 +8,9 @@
 // (number, type, -1) when set, else a box without count-down.
 int VnShowIdDirect(VnShowIdFn pfnShowId, UINT nStringId, UINT nType);
 
+// The program's file name: its path after the last backslash.
+void VnProgramFileName(char* pszOut, DWORD nSize);
+
 // The permitted transform digests from the registry (empty when unset).
 void VnReadPermittedTransforms(char* pszOut, DWORD nSize);
 
