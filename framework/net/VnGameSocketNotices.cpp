@@ -8,6 +8,7 @@
 #include <string.h>
 
 #include "NetNotices.h"
+#include "VnChat.h"
 #include "VnGameSocketImpl.h"
 #include "VnLinkOpener.h"
 
@@ -298,7 +299,10 @@ void CVnGameSocket::OnScoreList(NetMessageHeader* pMsg)
 {
     std::vector<NetScoreEntry> list = NetParseScoreList(NetBody(pMsg), pMsg->length);
     CReceivePause pause(this);
-    // The chat control's score operation belongs to the chat control, not part of this build.
+    for (const NetScoreEntry& e : list) {
+        if (m_pChat && ::IsWindow(m_pChat->GetSafeHwnd()))
+            m_pChat->SetScore(e.name.c_str(), e.chatValue);
+    }
     if (pMsg->extra != 1 || list.empty() || !IsMainWindowVisible())
         return;
     CString text;
