@@ -160,6 +160,11 @@ BOOL CGameSocket::OnMessage(NetMessageHeader* pMsg)
 
 void CGameSocket::OnClose(int nErrorCode)
 {
+    if (m_bClosing || m_bExactRead) {
+        // Not a close yet: the framework finishes a blocking read first, or is closing itself.
+        CVnGameSocket::OnClose(nErrorCode);
+        return;
+    }
     int previous = GetConnectState();
     m_nConnectState = 0;
     CVnGameSocket::OnClose(nErrorCode);
