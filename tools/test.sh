@@ -16,7 +16,10 @@ for preset in host fuzz windows; do
         fuzz)    run ctest --preset fuzz -L fuzz -j "$jobs" ;;
         # Wine on a loaded machine has rare start-up crashes of its own; a test that fails
         # twice in a row still fails the run, and the first failure stays in the log.
-        windows) run ctest --preset windows -j 8 --timeout 600 --repeat until-pass:2
+        # The Wine prefix is made once, before the tests, so that no test's time-out
+        # includes it.
+        windows) run timeout 300 build/windows/winrun.sh cmd /c exit 0
+                 run ctest --preset windows -j 8 --timeout 600 --repeat until-pass:2
                  build/windows/winrun.sh --stop ;;
         *)       run ctest --preset "$preset" -j "$jobs" ;;
     esac
