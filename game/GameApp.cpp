@@ -5,6 +5,8 @@
 
 #include <afxdisp.h>
 #include <afxsock.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <time.h>
 
 #include "GameMessages.h"
@@ -88,6 +90,25 @@ int CGameApp::ExitInstance()
     return m_nExitCode;
 }
 
+// For the tests that start the real program: when TV_PLAYER_DUMP names a file, the filled
+// player records go there, one line per occupied view: view, seat, name, nickname. Off
+// unless asked for; the launch record's texts are never written.
+void CGameApp::DumpPlayers() const
+{
+    const char* path = getenv("TV_PLAYER_DUMP");
+    if (!path || !*path)
+        return;
+    FILE* f = fopen(path, "w");
+    if (!f)
+        return;
+    fprintf(f, "local %lu\n", (unsigned long)localSeat);
+    for (int v = 0; v < 4; ++v) {
+        if (players[v].name[0])
+            fprintf(f, "%d %lu %s %s\n", v, (unsigned long)players[v].seat, players[v].name, players[v].nickname);
+    }
+    fclose(f);
+}
+
 BOOL CGameApp::LoadLaunchData()
 {
     if (!ReadLaunchRecord())
@@ -97,6 +118,7 @@ BOOL CGameApp::LoadLaunchData()
     if (!socket.LoginFromLaunchRecord())
         return FALSE;
     TakeLogin(g_launchRecord.seatWord, socket.GetPlayerEntries(), socket.GetPlayerCount());
+    DumpPlayers();
     return TRUE;
 }
 

@@ -33,6 +33,7 @@ public:
     CSoundManager soundManager;   // playing sound items, stopped at the end
 
 private:
+    void DumpPlayers() const;  // test runs only: see the .cpp
     int m_nExitCode;          // the process's exit code: 1 until the table window has run
 };
 
