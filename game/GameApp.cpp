@@ -98,7 +98,7 @@ void CGameApp::DumpPlayers() const
     const char* path = getenv("TV_PLAYER_DUMP");
     if (!path || !*path)
         return;
-    FILE* f = fopen(path, "w");
+    FILE* f = fopen(path, "wb");
     if (!f)
         return;
     fprintf(f, "local %lu\n", (unsigned long)localSeat);

@@ -245,7 +245,9 @@ TEST_F(LobbyClient, ARefusedOrMalformedLoginShowsItsMessageAndEndsTheProgram)
         ASSERT_NE(box, (HWND)NULL);
         char text[512] = "";
         GetDlgItemTextA(box, kMsgBoxText, text, sizeof text);
-        EXPECT_EQ(std::string(text), ResourceString(r.shown));
+        const std::string want = ResourceString(r.shown);
+        ASSERT_FALSE(want.empty());
+        EXPECT_EQ(std::string(text), want);
         // The connection is closed before the box: nothing follows the login.
         EXPECT_TRUE(JsonTrue(session.RecvMsg(5), "closed"));
         PostMessageA(box, WM_COMMAND, MAKEWPARAM(kMsgBoxButton1, BN_CLICKED),
