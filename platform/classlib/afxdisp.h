@@ -4,9 +4,8 @@
 #include "afxwin.h"
 #include "afxocc.h"
 
-// Lets dialog templates hold ActiveX items. The items themselves are created by the control
-// container; until it is part of the library a template with such items fails to open
-// (DoModal -1, Create FALSE) rather than opening without them.
+// Lets dialog templates hold ActiveX items (window class "{clsid}"). Without it a template
+// with such items fails to open (DoModal -1, Create FALSE) rather than opening without them.
 void AFXAPI AfxEnableControlContainer();
 // TRUE once AfxEnableControlContainer ran.
 BOOL AFXAPI AfxIsControlContainerEnabled();

@@ -973,6 +973,7 @@ class CWnd : public CCmdTarget {
   WNDPROC m_pfnSuper;   // the window procedure this object replaced, or NULL
   int m_nModalResult;   // result of RunModalLoop / EndModalLoop
   HWND m_hWndOwner;     // owner set by SetOwner, else the parent is the owner
+  struct AFX_OCC_DIALOG_INFO* m_pOccDialogInfo;  // ActiveX items awaiting WM_INITDIALOG, or NULL
 
  protected:
   static const AFX_MSGMAP* GetThisMessageMap();

@@ -1,6 +1,7 @@
 // CDialog: modeless and modal dialogs from resource or in-memory templates, the dialog's own
 // modal loop, DLGINIT execution and dialog-data exchange (CDataExchange and the DDX_ routines).
 #include "afxwin.h"
+#include "afximpl.h"
 #include "afxwin_state.h"
 
 
@@ -20,7 +21,7 @@ namespace {
 const WORD kWin16LbAddString = 0x0401;
 const WORD kWin16CbAddString = 0x0403;
 const WORD kAfxCbAddString = 0x1234;
-// Property data of ActiveX items; the control container consumes these.
+// Property data of ActiveX items, persisted by a resource editor.
 const WORD kOccLoadFirst = 0x0376;
 const WORD kOccLoadLast = 0x037B;
 
@@ -65,7 +66,7 @@ BOOL ExecuteDlgInitData(HWND hDlg, const BYTE* p, size_t cbData) {
         bSuccess = FALSE;  // LB_ERR / CB_ERR / LB_ERRSPACE: no such list or no room
       }
     } else if (nMsg >= kOccLoadFirst && nMsg <= kOccLoadLast) {
-      // ActiveX item properties: applied by the control container when it creates the item.
+      // ActiveX item properties: the items start from their defaults (InitNew), so skipped.
     }
     p += dwLen;
   }
@@ -116,13 +117,17 @@ BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, 
   if (lpDialogTemplate == nullptr || m_hWnd != nullptr) return FALSE;
   if (hInst == nullptr) hInst = AfxGetResourceHandle();
   if (hInst == nullptr) hInst = ::GetModuleHandleA(nullptr);
-  // A template with ActiveX items would be rewritten here by the control container (items
-  // taken out, created after WM_INITDIALOG); until it exists such templates fail to create.
   m_nModalResult = -1;
+  // ActiveX items are taken out of the template and created during WM_INITDIALOG.
+  AFX_OCC_DIALOG_INFO occInfo;
+  lpDialogTemplate = AfxOccPreCreateDialog(&occInfo, lpDialogTemplate);
+  if (lpDialogTemplate == nullptr) return FALSE;
+  m_pOccDialogInfo = occInfo.items.empty() ? nullptr : &occInfo;
   m_nFlags |= WF_CONTINUEMODAL;
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, AfxGetSafeHwnd(pParentWnd),
                                            &AfxDlgProc, 0);
+  m_pOccDialogInfo = nullptr;
   if (!AfxUnhookWindowCreate()) {
     if (hWnd != nullptr) ::DestroyWindow(hWnd);
     PostNcDestroy();
@@ -313,7 +318,15 @@ void CDialog::PreInitDialog() {}
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
   PreInitDialog();
-  // The control container would create the template's ActiveX items here.
+  // The template's ActiveX items, before DLGINIT and OnInitDialog can reach them.
+  if (m_pOccDialogInfo != nullptr) {
+    const AFX_OCC_DIALOG_INFO* pInfo = m_pOccDialogInfo;
+    m_pOccDialogInfo = nullptr;
+    if (!AfxOccCreateDialogControls(m_hWnd, pInfo)) {
+      EndDialog(-1);
+      return FALSE;
+    }
+  }
   // List and combo contents from DLGINIT go in before OnInitDialog's first UpdateData.
   if (!m_bDlgInitDone) {
     m_bDlgInitDone = TRUE;

@@ -166,7 +166,8 @@ CWnd::CWnd()
       m_nFlags(0),
       m_pfnSuper(nullptr),
       m_nModalResult(-1),
-      m_hWndOwner(nullptr) {}
+      m_hWndOwner(nullptr),
+      m_pOccDialogInfo(nullptr) {}
 
 CWnd::CWnd(HWND hWnd) : CWnd() { m_hWnd = hWnd; }
 
