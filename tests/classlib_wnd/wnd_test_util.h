@@ -9,12 +9,22 @@
 #include <string>
 #include <vector>
 
-// Builds a DLGTEMPLATE with its items in memory (DWORD-aligned records, UTF-16 texts).
+// Builds a DLGTEMPLATE (or with ex a DLGTEMPLATEEX) with its items in memory (DWORD-aligned
+// records, UTF-16 texts).
 class DlgTemplate {
  public:
-  DlgTemplate(DWORD style, short cx, short cy, const wchar_t* title = L"") {
-    Dword(style | DS_SETFONT);
-    Dword(0);          // extended style
+  DlgTemplate(DWORD style, short cx, short cy, const wchar_t* title = L"", bool ex = false)
+      : m_ex(ex) {
+    if (ex) {
+      Word(1);         // version
+      Word(0xFFFF);    // signature
+      Dword(0);        // help id
+      Dword(0);        // extended style
+      Dword(style | DS_SETFONT);
+    } else {
+      Dword(style | DS_SETFONT);
+      Dword(0);        // extended style
+    }
     m_countAt = m_bytes.size();
     Word(0);           // item count, patched by Add
     Word(0);           // x
@@ -25,28 +35,26 @@ class DlgTemplate {
     Word(0);           // standard dialog class
     Text(title);
     Word(9);           // point size of the font
+    if (ex) {
+      Word(FW_NORMAL);
+      Word(0);         // not italic, default character set
+    }
     Text(L"SimSun");
   }
   // cls: 0x80 button, 0x81 edit, 0x82 static, 0x83 list box, 0x85 combo box.
   DlgTemplate& Add(WORD id, WORD cls, DWORD style, short x, short y, short cx, short cy,
                    const wchar_t* text = L"") {
-    Align();
-    Dword(style | WS_CHILD | WS_VISIBLE);
-    Dword(0);
-    Word(static_cast<WORD>(x));
-    Word(static_cast<WORD>(y));
-    Word(static_cast<WORD>(cx));
-    Word(static_cast<WORD>(cy));
-    Word(id);
+    ItemHeader(id, style, x, y, cx, cy);
     Word(0xFFFF);
     Word(cls);
-    Text(text);
-    Word(0);  // no creation data
-    WORD n;
-    memcpy(&n, &m_bytes[m_countAt], sizeof n);
-    ++n;
-    memcpy(&m_bytes[m_countAt], &n, sizeof n);
-    return *this;
+    return ItemEnd(text);
+  }
+  // An item of a window class given by name (an ActiveX control's "{clsid}").
+  DlgTemplate& Add(WORD id, const wchar_t* cls, DWORD style, short x, short y, short cx,
+                   short cy, const wchar_t* text = L"") {
+    ItemHeader(id, style, x, y, cx, cy);
+    Text(cls);
+    return ItemEnd(text);
   }
   LPCDLGTEMPLATE Get() {
     m_aligned.assign((m_bytes.size() + 3) / 4, 0);
@@ -55,6 +63,31 @@ class DlgTemplate {
   }
 
  private:
+  void ItemHeader(WORD id, DWORD style, short x, short y, short cx, short cy) {
+    Align();
+    if (m_ex) {
+      Dword(0);  // help id
+      Dword(0);
+      Dword(style | WS_CHILD | WS_VISIBLE);
+    } else {
+      Dword(style | WS_CHILD | WS_VISIBLE);
+      Dword(0);
+    }
+    Word(static_cast<WORD>(x));
+    Word(static_cast<WORD>(y));
+    Word(static_cast<WORD>(cx));
+    Word(static_cast<WORD>(cy));
+    if (m_ex) Dword(id); else Word(id);
+  }
+  DlgTemplate& ItemEnd(const wchar_t* text) {
+    Text(text);
+    Word(0);  // no creation data
+    WORD n;
+    memcpy(&n, &m_bytes[m_countAt], sizeof n);
+    ++n;
+    memcpy(&m_bytes[m_countAt], &n, sizeof n);
+    return *this;
+  }
   void Word(WORD w) {
     m_bytes.push_back(static_cast<char>(w & 0xFF));
     m_bytes.push_back(static_cast<char>(w >> 8));
@@ -69,6 +102,7 @@ class DlgTemplate {
   void Align() {
     while (m_bytes.size() % 4) m_bytes.push_back(0);
   }
+  bool m_ex;
   std::vector<char> m_bytes;
   std::vector<DWORD> m_aligned;
   size_t m_countAt = 0;

@@ -11,79 +11,18 @@
 
 #include "VnChat.h"
 #include "VnControlIds.h"
+#include "wnd_test_util.h"
 
 namespace {
 
 const UINT kIdStatic = 100, kIdChat = 101, kIdList = 102, kIdButton = IDOK;
 const RECT kChatDlu = {10, 20, 110, 80};  // left, top, right, bottom in dialog units
-
-// An in-memory dialog template of either form.
-class TemplateBuilder {
- public:
-  explicit TemplateBuilder(bool ex) : m_ex(ex) {
-    DWORD style = DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION;
-    if (ex) {
-      Word(1); Word(0xFFFF); Dword(0); Dword(0); Dword(style);
-    } else {
-      Dword(style); Dword(0);
-    }
-    m_countAt = m_data.size();
-    Word(0);
-    Word(0); Word(0); Word(200); Word(120);
-    Word(0); Word(0); Text(L"ocx dialog");  // no menu, default class
-    Word(9);
-    if (ex) { Word(FW_NORMAL); Word(0); }  // weight, italic + charset
-    Text(L"SimSun");
-  }
-  TemplateBuilder& Item(const wchar_t* cls, WORD atom, UINT id, DWORD style, RECT rc,
-                        const wchar_t* text) {
-    while (m_data.size() % 4) m_data.push_back(0);
-    style |= WS_CHILD | WS_VISIBLE;
-    if (m_ex) {
-      Dword(0); Dword(0); Dword(style);
-    } else {
-      Dword(style); Dword(0);
-    }
-    Word(rc.left); Word(rc.top); Word(rc.right - rc.left); Word(rc.bottom - rc.top);
-    if (m_ex) Dword(id); else Word(id);
-    if (cls) Text(cls); else { Word(0xFFFF); Word(atom); }
-    Text(text);
-    Word(0);  // no creation data
-    ++m_count;
-    memcpy(&m_data[m_countAt], &m_count, 2);
-    return *this;
-  }
-  LPCDLGTEMPLATE Get() {
-    m_aligned.assign((m_data.size() + 3) / 4, 0);
-    memcpy(m_aligned.data(), m_data.data(), m_data.size());
-    return reinterpret_cast<LPCDLGTEMPLATE>(m_aligned.data());
-  }
-
- private:
-  void Word(WORD w) { m_data.push_back(BYTE(w)); m_data.push_back(BYTE(w >> 8)); }
-  void Dword(DWORD d) { Word(WORD(d)); Word(WORD(d >> 16)); }
-  void Text(const wchar_t* s) { do Word(*s); while (*s++); }
-  bool m_ex;
-  size_t m_countAt = 0;
-  WORD m_count = 0;
-  std::vector<BYTE> m_data;
-  std::vector<DWORD> m_aligned;
-};
+const DWORD kDlgStyle = DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION;
 
 std::wstring ClsidText(REFCLSID clsid) {
   wchar_t buf[64];
   StringFromGUID2(clsid, buf, 64);
   return buf;
-}
-
-// static, chat control, list, button: the control's item second.
-TemplateBuilder ChatTemplate(bool ex, const std::wstring& chatClass) {
-  TemplateBuilder t(ex);
-  t.Item(nullptr, 0x0082, kIdStatic, SS_LEFT, RECT{4, 4, 80, 14}, L"label")
-      .Item(chatClass.c_str(), 0, kIdChat, WS_TABSTOP | WS_BORDER, kChatDlu, L"")
-      .Item(nullptr, 0x0083, kIdList, LBS_NOTIFY | WS_TABSTOP, RECT{120, 20, 190, 80}, L"")
-      .Item(nullptr, 0x0080, kIdButton, BS_DEFPUSHBUTTON | WS_TABSTOP, RECT{120, 90, 190, 104}, L"OK");
-  return t;
 }
 
 BOOL CALLBACK FindEdit(HWND h, LPARAM lp) {
@@ -146,6 +85,28 @@ class ChatDialog : public CDialog {
   }
 };
 
+// static, chat control, list, button: the control's item second.
+DlgTemplate ChatTemplate(bool ex, const std::wstring& chatClass) {
+  DlgTemplate t(kDlgStyle, 200, 120, L"ocx dialog", ex);
+  t.Add(kIdStatic, 0x82, SS_LEFT, 4, 4, 76, 10, L"label")
+      .Add(kIdChat, chatClass.c_str(), WS_TABSTOP | WS_BORDER, kChatDlu.left, kChatDlu.top,
+           kChatDlu.right - kChatDlu.left, kChatDlu.bottom - kChatDlu.top)
+      .Add(kIdList, 0x83, LBS_NOTIFY | WS_TABSTOP, 120, 20, 70, 60)
+      .Add(kIdButton, 0x80, BS_DEFPUSHBUTTON | WS_TABSTOP, 120, 90, 70, 14, L"OK");
+  return t;
+}
+
+// Neither modal nor modeless, the template opens; OnInitDialog never runs.
+void ExpectDoesNotOpen(DlgTemplate& t) {
+  ChatDialog dlg;
+  dlg.InitModalIndirect(t.Get());
+  EXPECT_EQ(dlg.DoModal(), -1);
+  EXPECT_EQ(dlg.initCalls, 0);
+  ChatDialog modeless;
+  EXPECT_FALSE(modeless.CreateIndirect(t.Get()));
+  EXPECT_EQ(modeless.GetSafeHwnd(), (HWND)NULL);
+}
+
 // DLGINIT: persisted properties of the control (skipped) and a list entry (run).
 std::vector<BYTE> DlgInit() {
   std::vector<BYTE> d;
@@ -165,14 +126,8 @@ std::vector<BYTE> DlgInit() {
 // Runs first: the container is off until the application enables it.
 TEST(DialogControls, TemplateWithControlDoesNotOpenWithoutTheContainer) {
   ASSERT_FALSE(AfxIsControlContainerEnabled());
-  TemplateBuilder t = ChatTemplate(false, ClsidText(CLSID_VnChatEx));
-  ChatDialog dlg;
-  dlg.InitModalIndirect(t.Get());
-  EXPECT_EQ(dlg.DoModal(), -1);
-  EXPECT_EQ(dlg.initCalls, 0);
-  ChatDialog modeless;
-  EXPECT_FALSE(modeless.CreateIndirect(t.Get()));
-  EXPECT_EQ(modeless.GetSafeHwnd(), (HWND)NULL);
+  DlgTemplate t = ChatTemplate(false, ClsidText(CLSID_VnChatEx));
+  ExpectDoesNotOpen(t);
   AfxEnableControlContainer();
 }
 
@@ -180,7 +135,7 @@ TEST(DialogControls, CreatesTheItemInPlaceForBothTemplateForms) {
   std::vector<BYTE> init = DlgInit();
   for (bool ex : {false, true}) {
     SCOPED_TRACE(ex ? "DLGTEMPLATEEX" : "DLGTEMPLATE");
-    TemplateBuilder t = ChatTemplate(ex, ClsidText(CLSID_VnChatEx));
+    DlgTemplate t = ChatTemplate(ex, ClsidText(CLSID_VnChatEx));
     ChatDialog dlg;
     dlg.InitModalIndirect(t.Get(), nullptr, init.data());
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -203,10 +158,10 @@ TEST(DialogControls, CreatesTheItemInPlaceForBothTemplateForms) {
 }
 
 TEST(DialogControls, ControlAsFirstItemAndModelessCreate) {
-  TemplateBuilder t(true);
+  DlgTemplate t(kDlgStyle, 200, 120, L"", true);
   std::wstring cls = ClsidText(CLSID_VnChatEx);
-  t.Item(cls.c_str(), 0, kIdChat, WS_TABSTOP, kChatDlu, L"")
-      .Item(nullptr, 0x0080, kIdButton, BS_PUSHBUTTON | WS_TABSTOP, RECT{120, 90, 190, 104}, L"OK");
+  t.Add(kIdChat, cls.c_str(), WS_TABSTOP, 10, 20, 100, 60)
+      .Add(kIdButton, 0x80, BS_PUSHBUTTON | WS_TABSTOP, 120, 90, 70, 14, L"OK");
   CDialog dlg;
   ASSERT_TRUE(dlg.CreateIndirect(t.Get()));
   HWND first = ::GetWindow(dlg.GetSafeHwnd(), GW_CHILD);
@@ -229,14 +184,8 @@ TEST(DialogControls, TemplateWhoseControlCannotBeMadeDoesNotOpen) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     for (bool ex : {false, true}) {
-      TemplateBuilder t = ChatTemplate(ex, r.cls);
-      ChatDialog dlg;
-      dlg.InitModalIndirect(t.Get());
-      EXPECT_EQ(dlg.DoModal(), -1);
-      EXPECT_EQ(dlg.initCalls, 0);
-      ChatDialog modeless;
-      EXPECT_FALSE(modeless.CreateIndirect(t.Get()));
-      EXPECT_EQ(modeless.GetSafeHwnd(), (HWND)NULL);
+      DlgTemplate t = ChatTemplate(ex, r.cls);
+      ExpectDoesNotOpen(t);
     }
   }
 }
