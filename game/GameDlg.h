@@ -1,18 +1,74 @@
-// The table window. Until the table itself is built it is the plain captionless window of
-// template 1000 that closes with Escape or WM_CLOSE; it keeps the one flag that start-up sets.
+// The table window. Until the table itself is drawn it is the plain captionless window of
+// template 1000; it already holds the state the game's message handlers change (the four
+// boards, the colour sequence, the round flag) and is their target once it is set up.
 #pragma once
 
 #include <afxwin.h>
 
+#include "GameBoard.h"
+#include "GameMsgHandlers.h"
+#include "GameMsgIds.h"
+
 #define IDD_GAME_DIALOG 1000
 
-class CGameDlg : public CDialog
+class CGameDlg : public CDialog, public IGameMsgTarget
 {
 public:
     CGameDlg();
 
+// Operations
+    // The close that cannot be refused: the display mode back when in full screen, the
+    // goodbye to the server with the connection closed, then the modal loop ends.
+    void CloseTable();
+
 // Data
-    BOOL roundRunning;  // a round is running (set at start-up for a spectator who arrives late)
+    CGameBoard boards[4];                    // one per view
+    BOOL roundRunning;                       // a round is running (set at start-up for a late spectator)
+    BYTE colourSequence[GM_SEQUENCE_LENGTH]; // the server's pop colours
+    int redrawCount;                         // pending rebuilds of the background; 1 at construction
+    BOOL fullScreen;                         // the display is switched to 800 x 600
+    int screenWidth, screenHeight, screenBits;   // the display mode at construction
+
+// IGameMsgTarget
+    CGameState& State() override;
+    CGameBoard& Board(DWORD view) override;
+    BOOL IsRoundRunning() override { return roundRunning; }
+    void SetRoundRunning(BOOL running) override { roundRunning = running; }
+    BYTE* ColourSequence() override { return colourSequence; }
+    void SendToServer(const NetMessageHeader* msg) override;
+    void PanelRedraw() override { redrawCount++; }
+    void RedrawScorePanel(int) override { redrawCount++; }
+    void CheatNotice(LPCSTR word) override;
+    // The game view, the expressions and the effect sounds are not there yet: nothing to do.
+    void SetPlayerExpression(DWORD, BOOL) override {}
+    void SetTimedExpression(DWORD, int, int) override {}
+    void TurnShooter(DWORD, int) override {}
+    void SetAimGuideSteps(int) override {}
+    void FreezeView() override {}
+    void ShowItemEffect(DWORD, int) override {}
+    void PlayEffect(int) override {}
+    void PlayItemSound(BYTE) override {}
+    // Launching, items, seats and results: not built; the checked message changes nothing.
+    void Launch(DWORD, const NetMessageHeader*, int) override {}
+    void OnFall(const NetMessageHeader*) override {}
+    void OnPopAdded(const NetMessageHeader*) override {}
+    void OnAddBubbles(const NetMessageHeader*) override {}
+    void OnRandomBubbles(const NetMessageHeader*) override {}
+    void OnClearRows(const NetMessageHeader*) override {}
+    void OnItemGiven(const NetMessageHeader*) override {}
+    void OnUseItem(const NetMessageHeader*) override {}
+    void OnItemUsed(const NetMessageHeader*) override {}
+    void OnItemQueued(const NetMessageHeader*) override {}
+    void OnEmergency(const NetMessageHeader*) override {}
+    void OnEmergencyState(const NetMessageHeader*) override {}
+    void OnGameStart(const NetMessageHeader*) override {}
+    void OnPlayerFinished(const NetMessageHeader*) override {}
+    void OnPeerReady(const NetMessageHeader*) override {}
+    void OnBoardReset(const NetMessageHeader*) override {}
+    void OnBackToSeat() override {}
+    void OnResult(const NetMessageHeader*) override {}
+    void OnPlayerDropped(const NetMessageHeader*) override {}
+    void OnPlayerBack(const NetMessageHeader*) override {}
 
 protected:
     BOOL OnInitDialog() override;
