@@ -170,8 +170,9 @@ TEST_F(MsgBox, DefaultButtonAnswersReturn)
         int result = RunBox([&] { return ShowMsgBox("回车测试", r.type, 0); },
                             [&](HWND box) { Key(box, VK_RETURN); }, &seen);
         EXPECT_EQ(result, r.result);
-        if (r.defId)
+        if (r.defId) {
             EXPECT_EQ(seen.defId, r.defId);
+        }
     }
 }
 
