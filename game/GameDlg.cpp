@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "ChatDlg.h"
 #include "GameApp.h"
 #include "VnMsgBox.h"
 #include "VnResource.h"
@@ -10,7 +11,7 @@
 #define IDS_CHEAT_NOTICE 10   // the resource library's text; %s is the kind of cheat
 
 CGameDlg::CGameDlg()
-    : CDialog(IDD_GAME_DIALOG), roundRunning(FALSE), redrawCount(1), fullScreen(FALSE)
+    : CDialog(IDD_GAME_DIALOG), roundRunning(FALSE), redrawCount(1), fullScreen(FALSE), chat(NULL)
 {
     memset(colourSequence, 0, sizeof colourSequence);
     screenWidth = GetSystemMetrics(SM_CXSCREEN);
@@ -21,12 +22,27 @@ CGameDlg::CGameDlg()
         ::ReleaseDC(NULL, dc);
 }
 
+CGameDlg::~CGameDlg()
+{
+    delete chat;
+}
+
 BOOL CGameDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(128));
     SetIcon(icon, TRUE);
     SetIcon(icon, FALSE);
+    // The table goes on without its chat pane when the chat control cannot be made.
+    chat = new CChatDlg(this);
+    if (chat->Create(IDD_CHAT_DIALOG, this)) {
+        if (theApp.lobbyLaunched)
+            chat->LoginChat();
+        chat->ShowWindow(SW_SHOW);
+    } else {
+        delete chat;
+        chat = NULL;
+    }
     // The window is complete: the game's messages that waited for it run now, in order.
     theApp.socket.AttachTable(this);
     return TRUE;

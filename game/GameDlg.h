@@ -9,12 +9,15 @@
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
 
+class CChatDlg;
+
 #define IDD_GAME_DIALOG 1000
 
 class CGameDlg : public CDialog, public IGameMsgTarget
 {
 public:
     CGameDlg();
+    ~CGameDlg() override;
 
 // Operations
     // The close that cannot be refused: the display mode back when in full screen, the
@@ -28,6 +31,7 @@ public:
     int redrawCount;                         // pending rebuilds of the background; 1 at construction
     BOOL fullScreen;                         // the display is switched to 800 x 600
     int screenWidth, screenHeight, screenBits;   // the display mode at construction
+    CChatDlg* chat;                          // the chat pane, or NULL when it cannot be made
 
 // IGameMsgTarget
     CGameState& State() override;

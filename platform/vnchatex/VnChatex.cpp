@@ -1,7 +1,8 @@
 // VnChatex.ocx: the chat control stand-in, answering both generations' class ids. It shows
 // the lines it is given above an input line; it keeps the chat server's address, the log-in
 // labels and the scores it is told. It has no chat server connection of its own: connecting
-// and logging in report failure.
+// and logging in report failure. With TV_CHAT_LOG set, each log-in call appends a line
+// "login <host> <port> <text>" to that file, so that tests see the program log its control in.
 #define INITGUID
 #include "VnControlIds.h"
 
@@ -63,6 +64,7 @@ class CChatControl : public CStandInControl {
 
  private:
   void AddLine(const char* text);
+  void LogLogin(const char* text);
   static LRESULT CALLBACK InputProc(HWND, UINT, WPARAM, LPARAM);
 
   HWND m_hLines;          // read-only edit with the received lines
@@ -83,6 +85,16 @@ void CChatControl::AddLine(const char* text) {
     SendMessageA(m_hLines, EM_SETSEL, m_text.size(), m_text.size());
     SendMessageA(m_hLines, EM_SCROLLCARET, 0, 0);
   }
+}
+
+void CChatControl::LogLogin(const char* text) {
+  char path[MAX_PATH];
+  DWORD n = GetEnvironmentVariableA("TV_CHAT_LOG", path, sizeof path);
+  if (n == 0 || n >= sizeof path) return;
+  FILE* f = fopen(path, "ab");
+  if (!f) return;
+  fprintf(f, "login %s %d %s\n", m_host, int(m_port), text);
+  fclose(f);
 }
 
 HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* pResult) {
@@ -122,6 +134,8 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
       return S_OK;
     case DISPID_LOGIN:
       if (n != 7) return DISP_E_BADPARAMCOUNT;
+      ArgText(dp, 2, text, sizeof text);
+      LogLogin(text);
       SetResultBool(pResult, FALSE);  // no chat server to log in to
       return S_OK;
     case DISPID_OPTION_48:

@@ -1,6 +1,6 @@
 // The real client started by the lobby stand-in, in both forms, against the scripted game
 // server: it connects, logs in with the record's seat and texts, fills its player records
-// from the reply and stays up; a refused or malformed reply shows its message and ends the
+// from the reply, logs its chat control in to the record's chat server and stays up; a refused or malformed reply shows its message and ends the
 // program; a bad launch record is refused and the client runs without a connection.
 #include <windows.h>
 #include <tlhelp32.h>
@@ -171,13 +171,19 @@ protected:
         dump = std::string(dir) + "tv_players_" + std::to_string(GetCurrentProcessId()) + ".txt";
         DeleteFileA(dump.c_str());
         SetEnvironmentVariableA("TV_PLAYER_DUMP", dump.c_str());  // inherited by the lobby and client
+        chatLog = std::string(dir) + "tv_chat_" + std::to_string(GetCurrentProcessId()) + ".txt";
+        DeleteFileA(chatLog.c_str());
+        SetEnvironmentVariableA("TV_CHAT_LOG", chatLog.c_str());  // written by the chat control
     }
     void TearDown() override
     {
         SetEnvironmentVariableA("TV_PLAYER_DUMP", NULL);
+        SetEnvironmentVariableA("TV_CHAT_LOG", NULL);
         DeleteFileA(dump.c_str());
+        DeleteFileA(chatLog.c_str());
     }
     std::string dump;
+    std::string chatLog;
 };
 
 } // namespace
@@ -187,6 +193,7 @@ TEST_F(LobbyClient, TheClientLogsInFillsItsPlayersAndStaysUpInBothForms)
     for (bool map : {false, true}) {
         SCOPED_TRACE(map ? "shared memory" : "command line");
         DeleteFileA(dump.c_str());
+        DeleteFileA(chatLog.c_str());
         PeerSession session;
         ASSERT_TRUE(session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
         // Seat 1 has no name and seat 5 no view: both are skipped.
@@ -215,6 +222,8 @@ TEST_F(LobbyClient, TheClientLogsInFillsItsPlayersAndStaysUpInBothForms)
 
         // Up, with its table window, until it is ended.
         EXPECT_EQ(WaitForSingleObject(pi.hProcess, 1500), (DWORD)WAIT_TIMEOUT);
+        // The table's chat pane logged its control in once, to the record's chat server.
+        EXPECT_EQ(ReadFile(chatLog), "login 127.0.0.1 9100 text-b\n");
         EXPECT_TRUE(EndClientOf(pi.dwProcessId));
         Finish(pi);
     }
@@ -287,6 +296,8 @@ TEST_F(LobbyClient, ABadLaunchRecordIsRefusedAndTheClientRunsWithoutAConnection)
         EXPECT_FALSE(session.Accept(1.5));
         EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
         EXPECT_EQ(GetFileAttributesA(dump.c_str()), INVALID_FILE_ATTRIBUTES);
+        // Without a launch record the chat control is not logged in.
+        EXPECT_EQ(GetFileAttributesA(chatLog.c_str()), INVALID_FILE_ATTRIBUTES);
         TerminateProcess(pi.hProcess, 0);
         WaitForSingleObject(pi.hProcess, 5000);
         CloseHandle(pi.hProcess);
