@@ -33,12 +33,12 @@ BOOL CGameDlg::OnInitDialog()
     HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(128));
     SetIcon(icon, TRUE);
     SetIcon(icon, FALSE);
-    // The table goes on without its chat pane when the chat control cannot be made.
+    // The table goes on without its chat pane when the chat control cannot be made. The pane
+    // stays hidden until the skin gives it its place.
     chat = new CChatDlg(this);
     if (chat->Create(IDD_CHAT_DIALOG, this)) {
         if (theApp.lobbyLaunched)
             chat->LoginChat();
-        chat->ShowWindow(SW_SHOW);
     } else {
         delete chat;
         chat = NULL;
