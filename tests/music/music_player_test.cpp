@@ -1,0 +1,134 @@
+// The music player control with the stand-in player under Wine: the player's window is found
+// by its title within the started process only, play and stop reach it, a path too long for
+// the record is not sent, nothing is sent or started after the close, and the player ends
+// when its owner window goes.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <string>
+
+#include "MusicPlayer.h"
+
+namespace {
+
+std::string Folder()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of('\\'));
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::string s;
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return s;
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        s.append(buf, n);
+    fclose(f);
+    return s;
+}
+
+void Pump(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    do {
+        MSG m;
+        while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE))
+            DispatchMessageA(&m);
+        Sleep(20);
+    } while (GetTickCount() - start < ms);
+}
+
+HWND Popup(const char* title)
+{
+    return CreateWindowA("STATIC", title, WS_POPUP, 0, 0, 10, 10, NULL, NULL, NULL, NULL);
+}
+
+std::string WaveFile()
+{
+    // One second of 8-bit mono silence at 8 kHz.
+    std::string data(8000, '\x80');
+    auto u32 = [](DWORD v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::string fmt = std::string("fmt ") + u32(16) + std::string("\x01\x00\x01\x00", 4) + u32(8000) + u32(8000) +
+                      std::string("\x01\x00\x08\x00", 4);
+    std::string file = "RIFF" + u32(DWORD(4 + fmt.size() + 8 + data.size())) + "WAVE" + fmt + "data" +
+                       u32(DWORD(data.size())) + data;
+    std::string path = Folder() + "\\tv_music_test.wav";
+    FILE* f = fopen(path.c_str(), "wb");
+    fwrite(file.data(), 1, file.size(), f);
+    fclose(f);
+    return path;
+}
+
+} // namespace
+
+TEST(MusicPlayer, FindsTheWindowByItsTitlePrefixInTheGivenProcessOnly)
+{
+    const struct
+    {
+        const char* title;
+        bool found;
+    } cases[] = {
+        {"VnMusic", true}, {"VnMusic Player 2.0", true}, {"vnmusic player", false}, {"VNMUSIC", false},
+        {"VnMusi", false}, {" VnMusic", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        HWND w = Popup(c.title);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(FindMusicWindow(GetCurrentProcessId()) == w, c.found);
+        // A window of the right title in another process is never the player.
+        EXPECT_EQ(FindMusicWindow(GetCurrentProcessId() + 4), (HWND)NULL);
+        DestroyWindow(w);
+    }
+}
+
+TEST(MusicPlayer, PlaysAndStopsThroughTheStandInAndEndsWithItsOwner)
+{
+    std::string log = Folder() + "\\tv_music_log.txt";
+    DeleteFileA(log.c_str());
+    SetEnvironmentVariableA("TV_MUSIC_LOG", log.c_str());
+    std::string wave = WaveFile();
+    HWND owner = Popup("owner");
+    ASSERT_TRUE(owner);
+
+    // Before the start there is no owner: nothing is started.
+    EXPECT_FALSE(PlayMusic(wave.c_str(), TRUE));
+    ASSERT_TRUE(StartMusicPlayer(Folder().c_str(), owner));
+    DWORD pid = MusicPlayerProcessId();
+    ASSERT_NE(pid, 0u);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    ASSERT_TRUE(process);
+
+    // The first requests find no window yet; they do not start a second player.
+    BOOL sent = FALSE;
+    for (int i = 0; i < 100 && !sent; i++) {
+        sent = PlayMusic(wave.c_str(), TRUE);
+        if (!sent)
+            Pump(50);
+    }
+    ASSERT_TRUE(sent) << "the player's window never appeared";
+    EXPECT_EQ(MusicPlayerProcessId(), pid);
+    EXPECT_EQ(StopMusic(), 1);
+
+    std::string longPath = Folder() + "\\" + std::string(MUSIC_MAX_PATH, 'a') + ".wav";
+    EXPECT_FALSE(PlayMusic(longPath.c_str(), TRUE));
+    EXPECT_EQ(ReadAll(log), "play ok " + wave + "\nstop ok -\n");
+
+    // The close stops the music; after it nothing is sent and nothing is started.
+    CloseMusic();
+    EXPECT_FALSE(PlayMusic(wave.c_str(), TRUE));
+    EXPECT_EQ(MusicPlayerProcessId(), pid);
+    Pump(200);
+    EXPECT_EQ(ReadAll(log), "play ok " + wave + "\nstop ok -\nstop ok -\n");
+
+    // The owner goes: the player ends by itself.
+    DestroyWindow(owner);
+    EXPECT_EQ(WaitForSingleObject(process, 5000), WAIT_OBJECT_0);
+    CloseHandle(process);
+    SetEnvironmentVariableA("TV_MUSIC_LOG", NULL);
+}
