@@ -14,6 +14,7 @@ CGameDlg::CGameDlg()
     : CDialog(IDD_GAME_DIALOG), roundRunning(FALSE), redrawCount(1), fullScreen(FALSE), chat(NULL)
 {
     memset(colourSequence, 0, sizeof colourSequence);
+    view.BindBoards(this);
     screenWidth = GetSystemMetrics(SM_CXSCREEN);
     screenHeight = GetSystemMetrics(SM_CYSCREEN);
     HDC dc = ::GetDC(NULL);
@@ -85,4 +86,42 @@ void CGameDlg::CheatNotice(LPCSTR word)
     ShowMsgBox(text, MB_OK, 0);
     // The modal loop ends with the close and the program's exit code is then 0.
     CloseTable();
+}
+
+int CGameDlg::ViewPlayerStatus(int slot)
+{
+    return (int)theApp.players[slot & 3].status;
+}
+
+int CGameDlg::ViewPlayerPet(int slot)
+{
+    return theApp.players[slot & 3].pet;
+}
+
+void CGameDlg::ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam)
+{
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        ::SendMessage(m_hWnd, msg, wParam, lParam);
+}
+
+void CGameDlg::SetPlayerExpression(DWORD v, BOOL)
+{
+    // By status: seated and ready 0; playing 0, or 2 once the board is 9 rows high; lost 3; won 4.
+    const int slot = int(v & 3);
+    static const int kByStatus[6] = {-1, 0, 0, 0, 3, 4};
+    const DWORD status = theApp.players[slot].status;
+    if (status > 5 || kByStatus[status] < 0)
+        return;
+    int kind = kByStatus[status];
+    if (status == 3 && boards[slot].GetHeight() >= 9)
+        kind = 2;
+    view.SetExpression(slot, kind);
+}
+
+void CGameDlg::ShowItemEffect(DWORD v, int effect)
+{
+    if (effect == 0)
+        view.AddShield(int(v & 3));
+    else
+        view.AddRevenge(int(v & 3));
 }

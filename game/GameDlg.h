@@ -8,12 +8,13 @@
 #include "GameBoard.h"
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
+#include "GameView.h"
 
 class CChatDlg;
 
 #define IDD_GAME_DIALOG 1000
 
-class CGameDlg : public CDialog, public IGameMsgTarget
+class CGameDlg : public CDialog, public IGameMsgTarget, public IGameViewOwner
 {
 public:
     CGameDlg();
@@ -32,6 +33,7 @@ public:
     BOOL fullScreen;                         // the display is switched to 800 x 600
     int screenWidth, screenHeight, screenBits;   // the display mode at construction
     CChatDlg* chat;                          // the chat pane, or NULL when it cannot be made
+    CGameView view;                          // pictures, sprite lists, shooters, pets
 
 // IGameMsgTarget
     CGameState& State() override;
@@ -43,13 +45,13 @@ public:
     void PanelRedraw() override { redrawCount++; }
     void RedrawScorePanel(int) override { redrawCount++; }
     void CheatNotice(LPCSTR word) override;
-    // The game view, the expressions and the effect sounds are not there yet: nothing to do.
-    void SetPlayerExpression(DWORD, BOOL) override {}
-    void SetTimedExpression(DWORD, int, int) override {}
-    void TurnShooter(DWORD, int) override {}
+    // The expressions show at once on the view; their timing is not kept.
+    void SetPlayerExpression(DWORD view, BOOL refresh) override;
+    void SetTimedExpression(DWORD v, int kind, int) override { view.SetExpression(int(v & 3), kind); }
+    void TurnShooter(DWORD v, int angle) override { view.SetShooterAngle(angle, int(v & 3)); }
     void SetAimGuideSteps(int) override {}
-    void FreezeView() override {}
-    void ShowItemEffect(DWORD, int) override {}
+    void FreezeView() override { view.m_bFrozen = TRUE; }
+    void ShowItemEffect(DWORD v, int effect) override;
     void PlayEffect(int) override {}
     void PlayItemSound(BYTE) override {}
     // Launching, items, seats and results: not built; the checked message changes nothing.
@@ -73,6 +75,14 @@ public:
     void OnResult(const NetMessageHeader*) override {}
     void OnPlayerDropped(const NetMessageHeader*) override {}
     void OnPlayerBack(const NetMessageHeader*) override {}
+
+// IGameViewOwner
+    CGameBoard* ViewBoard(int slot) override { return &boards[slot & 3]; }
+    int ViewPlayerStatus(int slot) override;
+    int ViewPlayerPet(int slot) override;
+    BOOL ViewRoundRunning() override { return roundRunning; }
+    void ViewPlayEffect(int n) override { PlayEffect(n); }
+    void ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam) override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include "BitmapUtil.h"
+#include "DrawMode.h"
 #include "ImageDecode.h"
 #include "Surface16.h"
 #include "VnAnimImage.h"
@@ -182,14 +183,7 @@ void CGifAnim::Draw(int frame, CSurface16* target, int x, int y, int mode, int a
     if (!s || !target)
         return;
     s->SetColorKeyFromPixel(0, 0);
-    switch (mode) {
-    case 0: target->BltKeyed(s, src, x, y); break;
-    case 2: target->BltKeyedAlpha(s, src, x, y, alpha); break;
-    case 3: target->BltKeyedAdd(s, src, x, y); break;
-    case 4: target->BltAddScaled(s, src, x, y, alpha); break;
-    case 5: target->BltKeyedAddScaled(s, src, x, y, alpha); break;
-    default: target->Blt(s, src, x, y); break;
-    }
+    BltWithMode(target, mode, s, src, x, y, alpha);
 }
 
 BOOL CGifAnim::DrawToDC(int frame, HDC dc, int x, int y)

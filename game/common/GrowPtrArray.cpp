@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 CGrowPtrArray::CGrowPtrArray(int growBy)
     : m_growBy(growBy > 0 ? growBy : 10), m_capacity(0), m_count(0), m_data(nullptr)
@@ -35,4 +36,20 @@ void CGrowPtrArray::RemoveAll()
     free(m_data);
     m_data = nullptr;
     m_capacity = m_count = 0;
+}
+
+void CGrowPtrArray::RemoveAt(int index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    memmove(m_data + index, m_data + index + 1, sizeof(void*) * size_t(m_count - index - 1));
+    m_count--;
+}
+
+int CGrowPtrArray::Find(const void* item) const
+{
+    for (int i = 0; i < m_count; i++)
+        if (m_data[i] == item)
+            return i;
+    return -1;
 }

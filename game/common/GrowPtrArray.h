@@ -13,6 +13,8 @@ public:
     // operations
     int Add(void* item);            // index of the new entry; -1 when it was dropped
     void RemoveAll();               // count 0; the buffer is freed
+    void RemoveAt(int index);       // later entries move forward; nothing outside 0..count-1
+    int Find(const void* item) const;   // index of the first entry equal to item, else -1
 
     // accessors
     int GetCount() const { return m_count; }

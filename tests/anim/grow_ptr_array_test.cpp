@@ -24,3 +24,23 @@ TEST(GrowPtrArray, GrowsByItsStepAndKeepsOrder)
     EXPECT_EQ(a.GetAt(0), nullptr);
     EXPECT_EQ(a.Add(&items[0]), 0);
 }
+
+TEST(GrowPtrArray, RemoveAtClosesTheGapAndFindMatchesByIdentity)
+{
+    CGrowPtrArray a(2);
+    int items[4];
+    for (int& i : items)
+        a.Add(&i);
+    a.RemoveAt(1);
+    a.RemoveAt(9);      // outside: nothing
+    a.RemoveAt(-1);
+    ASSERT_EQ(a.GetCount(), 3);
+    EXPECT_EQ(a.GetAt(0), &items[0]);
+    EXPECT_EQ(a.GetAt(1), &items[2]);
+    EXPECT_EQ(a.GetAt(2), &items[3]);
+    EXPECT_EQ(a.Find(&items[3]), 2);
+    EXPECT_EQ(a.Find(&items[1]), -1);
+    a.RemoveAt(2);
+    EXPECT_EQ(a.Find(&items[3]), -1);
+    EXPECT_EQ(a.GetCount(), 2);
+}
