@@ -4,7 +4,9 @@
 #include <math.h>
 #include <set>
 #include "GameBoard.h"
-#include "board_picture.h"
+#include "tvkit/BoardPicture.h"
+
+using namespace tvkit;
 
 namespace {
 
@@ -12,7 +14,7 @@ class BoardTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(board.SetLayout(nullptr, 0, 0, 0)); }
-    void Load(const char* const rows[14], int ceiling = 0) { LoadPicture(board, rows, ceiling); }
+    void Load(const char* const rows[14], int ceiling = 0) { LoadBoardPicture(board, rows, ceiling); }
     BoardCell* Cell(int r, int c) { return board.GetCell(r, c); }
 
     CGameBoard board;
@@ -128,12 +130,12 @@ TEST_F(BoardTest, LayoutRefusesCeilingOutsideBoard)
         "........", "........", "........", "........", "........", "........", "........",
     };
     Load(pic, 2);
-    const std::string before = Picture(board);
+    const std::string before = BoardPicture(board);
     for (int ceiling : {-1, 14, 1000}) {
         SCOPED_TRACE(ceiling);
         EXPECT_FALSE(board.SetLayout(nullptr, ceiling, 1, 1));
         EXPECT_EQ(board.m_nCeiling, 2);
-        EXPECT_EQ(Picture(board), before);
+        EXPECT_EQ(BoardPicture(board), before);
     }
 }
 
@@ -234,7 +236,7 @@ TEST_F(BoardTest, CeilingDownKeepsColumnsAndPositions)
     std::string expected;
     for (const char* row : want)
         expected += std::string(row) + "\n";
-    EXPECT_EQ(Picture(board), expected) << "the bottom row's pops are lost";
+    EXPECT_EQ(BoardPicture(board), expected) << "the bottom row's pops are lost";
     const BoardCell& moved = board.m_cells[1][2];
     EXPECT_EQ(moved.row, 1);
     EXPECT_EQ(moved.col, 2);

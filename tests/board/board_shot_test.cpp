@@ -5,7 +5,9 @@
 #include <math.h>
 #include <random>
 #include "GameBoard.h"
-#include "board_picture.h"
+#include "tvkit/BoardPicture.h"
+
+using namespace tvkit;
 
 namespace {
 
@@ -320,7 +322,7 @@ TEST(BoardShot, RestingCells)
         FillTopRows(board, row.fullRows);
         for (int i = 0; i < row.ceilingDowns; i++)
             board.CeilingDown();
-        const std::string before = Picture(board);
+        const std::string before = BoardPicture(board);
         BoardCell* cell = nullptr;
         POINT pts[CGameBoard::kMaxShotPoints];
         int n = 0;
@@ -337,7 +339,7 @@ TEST(BoardShot, RestingCells)
         EXPECT_EQ(pts[0].y, shooter.y);
         EXPECT_EQ(pts[n - 1].x, centre.x);
         EXPECT_EQ(pts[n - 1].y, centre.y);
-        EXPECT_EQ(Picture(board), before) << "a shot changes nothing";
+        EXPECT_EQ(BoardPicture(board), before) << "a shot changes nothing";
     }
 }
 
@@ -398,7 +400,7 @@ TEST(BoardShot, NoRestOnATakenCorner)
         "........", "........", "........", "........", "........", "....1...", "........",
     };
     CGameBoard board;
-    LoadPicture(board, pic);
+    LoadBoardPicture(board, pic);
     BoardCell* cell = nullptr;
     POINT pts[CGameBoard::kMaxShotPoints];
     int n = 0;
@@ -501,7 +503,7 @@ TEST(BoardShot, SweepOverRandomBoards)
         if (seed % 3 == 0)
             board.SetRadius(8);
         RandomBoard(board, rng);
-        const std::string picture = Picture(board);
+        const std::string picture = BoardPicture(board);
         for (int angle = 20; angle <= 160; angle++) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " angle " << angle << "\n"
                                             << picture);

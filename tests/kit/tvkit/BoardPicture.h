@@ -1,5 +1,5 @@
-// Boards for the tests, drawn as 14 strings of 8 characters: '.' empty, '1'..'7' a colour.
-// The eighth character of a short row is ignored by the board itself.
+// Boards for the tests, written and read as 14 strings of 8 characters: '.' empty, '1'..'7'
+// a colour. The eighth character of a short row is ignored by the board itself.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,9 @@
 #include <string>
 #include "GameBoard.h"
 
-inline void LoadPicture(CGameBoard& board, const char* const rows[14], int ceiling = 0)
+namespace tvkit {
+
+inline void LoadBoardPicture(CGameBoard& board, const char* const rows[14], int ceiling = 0)
 {
     BYTE pairs[CGameBoard::kMapSize * 2] = {};
     for (int r = 0; r < 14; r++) {
@@ -19,7 +21,7 @@ inline void LoadPicture(CGameBoard& board, const char* const rows[14], int ceili
 }
 
 // The board back as a picture, for messages and comparisons.
-inline std::string Picture(const CGameBoard& board)
+inline std::string BoardPicture(const CGameBoard& board)
 {
     std::string s;
     for (int r = 0; r < 14; r++) {
@@ -50,3 +52,5 @@ inline int CountMarks(const BYTE* map)
         n += map[i] != 0;
     return n;
 }
+
+}  // namespace tvkit
