@@ -9,6 +9,6 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 [ -n "${DISPLAY:-}" ] && export TV_USE_DISPLAY=1
 cd build/windows/bin
-# The chat and portrait control stand-ins are COM servers: register them in the prefix.
-../winrun.sh regsvr32 /s VnChatex.ocx VnAvatar.ocx
+# The chat, portrait and web page control stand-ins are COM servers: register them in the prefix.
+../winrun.sh regsvr32 /s VnChatex.ocx VnAvatar.ocx VnBrowser.ocx
 exec ../winrun.sh Tessavune.exe "$@"

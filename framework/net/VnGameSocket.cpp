@@ -8,6 +8,7 @@
 
 #include "Sha256.h"
 #include "VnGameSocketImpl.h"
+#include "WebNoticeDlg.h"
 
 // ---- VnZip.dll -------------------------------------------------------------------------------
 
@@ -175,6 +176,7 @@ CVnGameSocket::CVnGameSocket()
 CVnGameSocket::~CVnGameSocket()
 {
     Close();
+    delete m_pWebNotice;
 }
 
 // ---- Closing --------------------------------------------------------------------------------
@@ -188,7 +190,8 @@ void CVnGameSocket::Close()
     CSocket::Close();
     Reset();
     m_bClosing = FALSE;
-    // No web notice window is ever made in this build (its window class is not part of it).
+    if (m_pWebNotice && m_pWebNotice->GetSafeHwnd())
+        m_pWebNotice->DestroyWindow();
 }
 
 void CVnGameSocket::Reset()

@@ -11,6 +11,8 @@
 #include "VnChat.h"
 #include "VnGameSocketImpl.h"
 #include "VnLinkOpener.h"
+#include "VnLinkPolicy.h"
+#include "WebNoticeDlg.h"
 
 #include "LaunchRecord.h"
 #include "VnResource.h"
@@ -430,8 +432,22 @@ void CVnGameSocket::OnPopupNotice(NetMessageHeader* pMsg)
     NetPopupNotice p;
     if (!NetParsePopupNotice(NetBody(pMsg), pMsg->length, &p) || p.link.empty())
         return;
-    // The web notice window, sized to NetClampPopupSize of the work area, is not part of this
-    // build: the notice is taken and nothing is shown.
+    // Only web pages are shown; any other address opens nothing.
+    if (!VnIsWebPageAddress(p.link.c_str()))
+        return;
+    CReceivePause pause(this);
+    if (!m_pWebNotice)
+        m_pWebNotice = new CWebNoticeDlg(AfxGetMainWnd());
+    RECT work;
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0))
+        SetRect(&work, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    SIZE area = {work.right - work.left, work.bottom - work.top};
+    SIZE size = NetClampPopupSize(p.width, p.height, area);
+    // A notice whose window cannot be made is not shown.
+    if (!m_pWebNotice->Create(int(size.cx), int(size.cy)))
+        return;
+    m_pWebNotice->SetTitle(p.title.c_str());
+    m_pWebNotice->Navigate(p.link.c_str());
 }
 
 void VnProgramFileName(char* pszOut, DWORD nSize)

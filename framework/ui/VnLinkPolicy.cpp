@@ -63,3 +63,22 @@ BOOL VnCheckLinkAddress(const char* address, char* out, size_t outSize)
     strcat(out, address);
     return TRUE;
 }
+
+BOOL VnIsWebPageAddress(const char* address)
+{
+    if (!address)
+        return FALSE;
+    const char* host;
+    if (StartsNoCase(address, "http://"))
+        host = address + 7;
+    else if (StartsNoCase(address, "https://"))
+        host = address + 8;
+    else
+        return FALSE;
+    if (!IsAlnum(host[0]) && host[0] != '[' && (unsigned char)host[0] < 0x80)
+        return FALSE;
+    for (const unsigned char* p = (const unsigned char*)address; *p; ++p)
+        if (*p <= 0x20 || *p == 0x7F)
+            return FALSE;
+    return TRUE;
+}

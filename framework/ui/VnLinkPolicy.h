@@ -13,3 +13,8 @@
 // schemes, and any byte outside the characters an address may hold (blanks, quotes, control
 // characters, bytes of 0x80 or above). On success out holds the address to open.
 BOOL VnCheckLinkAddress(const char* address, char* out, size_t outSize);
+
+// The addresses a page is shown for in the program's own browser window: http:// or https://
+// (scheme in any case) with a host, and no blanks or control characters. Unlike the rule
+// above, nothing is opened outside the program, so any other character may stand.
+BOOL VnIsWebPageAddress(const char* address);

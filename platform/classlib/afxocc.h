@@ -8,4 +8,5 @@
 #define VTS_BSTR "\x08"    // LPCSTR, converted from the ANSI code page
 #define VTS_PI2 "\x42"     // short*
 #define VTS_PI4 "\x43"     // long*
+#define VTS_PVARIANT "\x4C"  // VARIANT* (NULL passes a missing argument)
 #define VTS_NONE ""        // no arguments

@@ -267,6 +267,17 @@ HRESULT InvokeV(IDispatch* pDisp, DISPID dwDispID, WORD wFlags, VARTYPE vtRet, v
       case VT_BSTR: V_VT(&v) = VT_BSTR; V_BSTR(&v) = AnsiToBstr(va_arg(args, LPCSTR)); break;
       case 0x42: V_VT(&v) = VT_I2 | VT_BYREF; V_I2REF(&v) = va_arg(args, short*); break;
       case 0x43: V_VT(&v) = VT_I4 | VT_BYREF; V_I4REF(&v) = reinterpret_cast<LONG*>(va_arg(args, long*)); break;
+      case 0x4C: {
+        VARIANT* pv = va_arg(args, VARIANT*);
+        if (pv) {
+          V_VT(&v) = VT_VARIANT | VT_BYREF;
+          V_VARIANTREF(&v) = pv;
+        } else {
+          V_VT(&v) = VT_ERROR;  // an optional argument left out
+          V_ERROR(&v) = DISP_E_PARAMNOTFOUND;
+        }
+        break;
+      }
       default: hr = DISP_E_BADVARTYPE; break;
     }
     if (FAILED(hr)) {

@@ -152,6 +152,8 @@ STDMETHODIMP CStandInControl::QueryInterface(REFIID riid, void** ppv) {
     *ppv = static_cast<IOleInPlaceObject*>(this);
   else if (riid == IID_IDispatch)
     *ppv = static_cast<IDispatch*>(this);
+  else if (void* p = OnQueryInterface(riid))
+    *ppv = p;
   else {
     *ppv = NULL;
     return E_NOINTERFACE;
@@ -283,6 +285,8 @@ LRESULT CALLBACK CStandInControl::WndProc(HWND hWnd, UINT nMsg, WPARAM wParam, L
     SetWindowLongPtrA(hWnd, GWLP_USERDATA, (LONG_PTR)cs->lpCreateParams);
   }
   CStandInControl* self = (CStandInControl*)GetWindowLongPtrA(hWnd, GWLP_USERDATA);
+  LRESULT result = 0;
+  if (self && nMsg != WM_NCDESTROY && self->OnMessage(nMsg, wParam, lParam, &result)) return result;
   switch (nMsg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -302,6 +306,7 @@ LRESULT CALLBACK CStandInControl::WndProc(HWND hWnd, UINT nMsg, WPARAM wParam, L
     case WM_ERASEBKGND:
       return 1;
     case WM_NCDESTROY:
+      if (self && self->m_hWnd == hWnd) self->OnDestroyWindow();
       SetWindowLongPtrA(hWnd, GWLP_USERDATA, 0);
       if (self && self->m_hWnd == hWnd) self->m_hWnd = NULL;
       break;

@@ -58,6 +58,12 @@ class CStandInControl : public IOleObject, public IOleInPlaceObject, public IDis
   virtual void OnPaint(HDC hdc, const RECT& rc) = 0;
   virtual void OnCreateWindow() {}
   virtual void OnSize(int, int) {}
+  // A further interface the derived class offers (not yet referenced), or NULL.
+  virtual void* OnQueryInterface(REFIID) { return NULL; }
+  // Any other message of the control's window; TRUE with *pResult when handled.
+  virtual BOOL OnMessage(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
+  // The control's window is going away.
+  virtual void OnDestroyWindow() {}
 
   // Argument i (0 = the first the caller listed) converted to a type; FALSE when missing or
   // not convertible. By-reference arguments give their pointer.
