@@ -2,6 +2,7 @@
 #include "SkinValues.h"
 
 #include <errno.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -43,6 +44,8 @@ BOOL ParseInt(const char* p, size_t length, int* out)
     *out = (int)v;
     return TRUE;
 }
+
+char g_failure[2 * kSkinMaxPath];
 
 BYTE ClampByte(int v)
 {
@@ -148,7 +151,7 @@ BOOL ParseSkinEffect(const char* value, int fields, SkinEffect* out)
     return TRUE;
 }
 
-BOOL ParseItemPath(int count, const char* value, ItemPath* out)
+BOOL ParseItemPath(int count, const char* value, SkinPath* out)
 {
     if (!out)
         return FALSE;
@@ -166,4 +169,22 @@ BOOL ParseItemPath(int count, const char* value, ItemPath* out)
     }
     out->count = count;
     return TRUE;
+}
+
+void SkinClearFailure()
+{
+    g_failure[0] = 0;
+}
+
+BOOL SkinFail(const char* section, const char* key)
+{
+    if (!g_failure[0])
+        snprintf(g_failure, sizeof g_failure, "%s%s%s", section ? section : "",
+                 section && key ? "/" : "", key ? key : "");
+    return FALSE;
+}
+
+const char* SkinFailure()
+{
+    return g_failure;
 }

@@ -29,10 +29,15 @@ struct SkinEffect {
 // fields: 1 (only the file) or 7. FALSE when a field is missing or does not parse.
 BOOL ParseSkinEffect(const char* value, int fields, SkinEffect* out);
 
-struct ItemPath {
+struct SkinPath {
     int count;                      // points in use, 0 to kItemPathMax
     POINT points[kItemPathMax];     // screen coordinates
 };
 // count points from value; count 0 or less: an empty path. FALSE for a count above
 // kItemPathMax, a missing value or a missing or unparsable field.
-BOOL ParseItemPath(int count, const char* value, ItemPath* out);
+BOOL ParseItemPath(int count, const char* value, SkinPath* out);
+
+// The first failure of a skin load, as "section/key" or a file name; empty when none.
+void SkinClearFailure();
+BOOL SkinFail(const char* section, const char* key);   // records it when none is; FALSE
+const char* SkinFailure();

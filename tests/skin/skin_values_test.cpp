@@ -87,7 +87,7 @@ TEST(SkinValues, EffectFieldsAreCheckedAndClamped)
 
 TEST(SkinValues, ItemPathsHoldAtMostTwentyPoints)
 {
-    ItemPath path;
+    SkinPath path;
     ASSERT_TRUE(ParseItemPath(3, "1,2,3,4,5,6,7,8", &path));
     EXPECT_EQ(path.count, 3);
     EXPECT_EQ(path.points[2].x, 5);
