@@ -80,12 +80,16 @@ int CountFields(const char* value)
 
 BOOL ParseInts(const char* value, int* out, int count)
 {
+    int v[2 * kItemPathMax];
+    if (!out || count < 0 || count > 2 * kItemPathMax)
+        return FALSE;
     for (int i = 0; i < count; ++i) {
         size_t length = 0;
         const char* p = FindField(value, i, &length);
-        if (!p || !ParseInt(p, length, &out[i]))
+        if (!p || !ParseInt(p, length, &v[i]))
             return FALSE;
     }
+    memcpy(out, v, sizeof v[0] * (size_t)count);   // all or nothing
     return TRUE;
 }
 

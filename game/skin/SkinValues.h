@@ -13,7 +13,8 @@ BOOL GetField(char* out, int size, const char* value, int n);
 // The number of fields (an empty value has one, empty, field).
 int CountFields(const char* value);
 
-// count integers, comma-separated, as "%d"; FALSE when fewer parse.
+// count (at most 40) integers, comma-separated, as "%d"; FALSE, with out unchanged, when
+// fewer parse.
 BOOL ParseInts(const char* value, int* out, int count);
 BOOL ParsePoint(const char* value, POINT* pt);
 
