@@ -5,6 +5,7 @@
 #include "GifAnim.h"
 #include "Surface16.h"
 #include "TestFiles.h"
+#include "tvkit/Pixels.h"
 
 namespace {
 
@@ -121,23 +122,10 @@ TEST(GifAnim, DrawToDC)
 {
     CGifAnim anim;
     ASSERT_EQ(anim.LoadFromFile("testpics\\anim3.gif"), 1);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 4;
-    bi.bmiHeader.biHeight = -2;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = NULL;
-    HBITMAP dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
-    HDC dc = CreateCompatibleDC(NULL);
-    HGDIOBJ old = SelectObject(dc, dib);
-    EXPECT_TRUE(anim.DrawToDC(2, dc, 0, 0));
-    EXPECT_FALSE(anim.DrawToDC(3, dc, 0, 0));
-    GdiFlush();
-    const DWORD* px = static_cast<const DWORD*>(bits);
-    EXPECT_EQ(px[0] & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(px[7] & 0xFFFFFF, 0x0000FFu);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(dib);
+    tvkit::Dib dib(4, 2);
+    ASSERT_TRUE(dib.bits() != NULL);
+    EXPECT_TRUE(anim.DrawToDC(2, dib.dc(), 0, 0));
+    EXPECT_FALSE(anim.DrawToDC(3, dib.dc(), 0, 0));
+    EXPECT_EQ(dib.At(0, 0), 0xFF0000u);
+    EXPECT_EQ(dib.At(3, 1), 0x0000FFu);
 }

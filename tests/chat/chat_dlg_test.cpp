@@ -6,15 +6,10 @@
 #include <string>
 
 #include "ChatDlg.h"
+#include "tvkit/Files.h"
 
 namespace {
 
-std::string Folder() {
-  char path[MAX_PATH];
-  DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-  std::string s(path, n);
-  return s.substr(0, s.find_last_of('\\') + 1);
-}
 
 BOOL CALLBACK FindEdit(HWND h, LPARAM lp) {
   char cls[16];
@@ -37,7 +32,7 @@ class ChatPane : public ::testing::Test {
  protected:
   void SetUp() override {
     AfxEnableControlContainer();
-    res = LoadLibraryA((Folder() + "Tessavune_Res.dll").c_str());
+    res = LoadLibraryA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str());
     ASSERT_TRUE(res != NULL);
     oldRes = AfxGetResourceHandle();
     AfxSetResourceHandle(res);
@@ -73,7 +68,7 @@ TEST(ChatLegacyRule, LinesAreKeptOnlyFromControlsBefore2_5_1_12) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.file);
-    EXPECT_EQ(CChatDlg::IsLegacyFile((Folder() + r.file).c_str()), r.legacy);
+    EXPECT_EQ(CChatDlg::IsLegacyFile((tvkit::ProgramFolder() + r.file).c_str()), r.legacy);
   }
 }
 

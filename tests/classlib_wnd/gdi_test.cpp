@@ -3,21 +3,15 @@
 // regions combine and report their box.
 #include "wnd_test_util.h"
 
+#include "tvkit/Pixels.h"
+
 namespace {
 
 class GdiTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 16;
-    bi.bmiHeader.biHeight = -16;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    HBITMAP h = ::CreateDIBSection(dc.m_hDC, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits),
-                                   nullptr, 0);
-    ASSERT_TRUE(bitmap.Attach(h));
+    ASSERT_TRUE(bitmap.Attach(tvkit::CreateDib32(16, 16, &bits)));
     old = dc.SelectObject(&bitmap);
     ASSERT_NE(nullptr, old);
   }

@@ -13,6 +13,8 @@
 #include "VnChatLogin.h"
 #include "LaunchRecord.h"
 #include "VnControlIds.h"
+#include "tvkit/Files.h"
+#include "tvkit/Pixels.h"
 
 namespace {
 
@@ -51,30 +53,6 @@ HRESULT ServerCanUnload(const char* module) {
   Fn fn = (Fn)(void (*)())GetProcAddress(h, "DllCanUnloadNow");
   return fn ? fn() : E_FAIL;
 }
-
-// A 32-bit top-down DIB section selected into a memory DC.
-struct TestDib {
-  TestDib(int w, int h) : bits(NULL), dib(NULL), old(NULL) {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
-    dc.Attach(CreateCompatibleDC(NULL));
-    if (dib) old = SelectObject(dc.GetSafeHdc(), dib);
-  }
-  ~TestDib() {
-    if (old) SelectObject(dc.GetSafeHdc(), old);
-    DeleteDC(dc.Detach());
-    if (dib) DeleteObject(dib);
-  }
-  DWORD* bits;   // W x H pixels, 0x00RRGGBB
-  HBITMAP dib;
-  HGDIOBJ old;
-  CDC dc;
-};
 
 void Pump() {
   MSG msg;
@@ -214,10 +192,10 @@ TEST(AvatarFrame, DrawsTheFigureWithItsNameIntoABitmap) {
   ASSERT_TRUE(frame.Create("alice", 0x2D000, &parent.wnd, 3, 2));
 
   const int W = 200, H = 240;
-  TestDib target(W, H);
-  ASSERT_TRUE(target.bits != NULL);
-  DWORD* bits = target.bits;
-  CDC& dc = target.dc;
+  tvkit::Dib target(W, H);
+  ASSERT_TRUE(target.bits() != NULL);
+  DWORD* bits = target.bits();
+  CDC& dc = *CDC::FromHandle(target.dc());
   const DWORD white = 0xFFFFFF;
   for (int i = 0; i < W * H; ++i) bits[i] = white;
 
@@ -240,10 +218,7 @@ TEST(AvatarFrame, DrawsTheFigureWithItsNameIntoABitmap) {
 }
 
 TEST(AvatarFrame, DrawsTheStatusMarkFromTheResourceLibrary) {
-  char path[MAX_PATH];
-  GetModuleFileNameA(NULL, path, MAX_PATH);
-  strcpy(strrchr(path, '\\') + 1, "Tessavune_Res.dll");
-  HINSTANCE res = LoadLibraryA(path);
+  HINSTANCE res = LoadLibraryA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str());
   ASSERT_TRUE(res != NULL);
   HINSTANCE oldRes = AfxGetResourceHandle();
   AfxSetResourceHandle(res);
@@ -261,10 +236,10 @@ TEST(AvatarFrame, DrawsTheStatusMarkFromTheResourceLibrary) {
       {0x01, CLR_INVALID},        // no mark
   };
   const int W = 150, H = 190;
-  TestDib target(W, H);
-  ASSERT_TRUE(target.bits != NULL);
-  DWORD* bits = target.bits;
-  CDC& dc = target.dc;
+  tvkit::Dib target(W, H);
+  ASSERT_TRUE(target.bits() != NULL);
+  DWORD* bits = target.bits();
+  CDC& dc = *CDC::FromHandle(target.dc());
   const COLORREF marks[] = {RGB(220, 50, 50), RGB(230, 200, 40), RGB(150, 150, 150), RGB(60, 180, 60)};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.flags);

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "TestFiles.h"
-#include "WinPixels.h"
+#include "tvkit/Pixels.h"
+#include "tvkit/Files.h"
+
+using tvkit::BitmapPixels;
+using tvkit::PixelsMatch;
 
 namespace {
 
@@ -24,13 +28,7 @@ typedef HBITMAP(WINAPI* GifCurrentFn)(HANDLE);
 
 HMODULE LoadSibling(const char* name)
 {
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    char* slash = strrchr(path, '\\');
-    if (!n || !slash || size_t(slash + 1 - path) + strlen(name) >= MAX_PATH)
-        return NULL;
-    strcpy(slash + 1, name);
-    return LoadLibraryA(path);
+    return LoadLibraryA((tvkit::ProgramFolder() + name).c_str());
 }
 
 template <class F> F Entry(HMODULE m, const char* name)

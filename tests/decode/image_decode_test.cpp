@@ -11,8 +11,11 @@
 #include "TestFiles.h"
 #include "VnAnimImage.h"
 #include "VnGifDecoder.h"
-#include "WinPixels.h"
+#include "tvkit/Pixels.h"
 #include "decode_test_res.h"
+
+using tvkit::BitmapPixels;
+using tvkit::PixelsMatch;
 
 namespace {
 

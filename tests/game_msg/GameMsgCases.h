@@ -7,7 +7,10 @@
 
 #include "GameMsgCheck.h"
 #include "GameMsgIds.h"
-#include "GameMsgBuild.h"
+#include "tvkit/Message.h"
+
+using tvkit::Body;
+using tvkit::Message;
 
 struct GameMsgCase
 {

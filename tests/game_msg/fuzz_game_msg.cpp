@@ -25,7 +25,7 @@ static void Handle(DWORD id, const std::string& body)
     t->sent.clear();
     t->entryMessages.clear();
     t->roundRunning = (body.size() & 1) != 0;
-    MsgBuf m(id, body);
+    Message m(id, body);
     fn(m.header(), &owner);
     if (v != GMV_OK && !t->calls.empty()) {
         fprintf(stderr, "refused message %08X reached the table\n", (unsigned)id);

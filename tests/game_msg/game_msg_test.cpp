@@ -97,7 +97,7 @@ struct Table
     {
         GameMsgHandlerFn fn = FindServerHandler(id);
         ASSERT_NE(fn, nullptr);
-        MsgBuf m(id, body);
+        Message m(id, body);
         fn(m.header(), &owner);
     }
     RecordingTarget t;
@@ -145,7 +145,7 @@ TEST(ServerHandlers, NothingRunsWithoutTheTableWindow)
         SCOPED_TRACE(c.name);
         RecordingTarget t;
         CGameMsgHandler owner;   // no target yet
-        MsgBuf m(c.id, c.body);
+        Message m(c.id, c.body);
         fn(m.header(), &owner);
         EXPECT_EQ(t.Calls(), "");
     }
@@ -226,7 +226,7 @@ TEST(ServerHandlers, CallsAndEchoes)
     for (const CallCase& c : CallCases()) {
         SCOPED_TRACE(c.name);
         Table table(c.localSeat, c.running);
-        MsgBuf m(c.id, c.body);
+        Message m(c.id, c.body);
         FindServerHandler(c.id)(m.header(), &table.owner);
         EXPECT_EQ(table.t.Calls(), c.calls);
         if (c.echoed) {

@@ -75,7 +75,7 @@ private:
 // The frame as the scripted server writes it, in the server's and the client's form.
 std::string Frame(DWORD id, const std::string& body, DWORD extra = 0)
 {
-    MsgBuf m(id, body, extra);
+    Message m(id, body, extra);
     return m.bytes();
 }
 
@@ -286,7 +286,7 @@ TEST(GameSocketCallbacks, NoticesGoToTheirCallbacks)
 {
     g_callbacks.clear();
     CGameSocket sock;
-    MsgBuf m(FM_PLAYER_DROPPED, "name");
+    Message m(FM_PLAYER_DROPPED, "name");
     sock.OnPlayerDropped(m.header());     // no callbacks: the framework's defaults only
     sock.OnAutoPlay(m.header());
     sock.OnHostedLeft(m.header());

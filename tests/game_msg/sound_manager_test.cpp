@@ -7,16 +7,11 @@
 
 #include "FileStamp.h"
 #include "SoundManager.h"
+#include "tvkit/Files.h"
 
 namespace {
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of("\\/") + 1);
-}
+using tvkit::ProgramFolder;
 
 DWORD WINAPI TryMutex(LPVOID p)
 {

@@ -52,11 +52,19 @@ std::string Rgb(DWORD p)
 
 }  // namespace
 
+HBITMAP CreateDib32(int width, int height, DWORD** bits)
+{
+    BITMAPINFO bi = TopDown32(width, height);
+    void* p = NULL;
+    HBITMAP h = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, &p, NULL, 0);
+    *bits = h ? static_cast<DWORD*>(p) : NULL;
+    return h;
+}
+
 Dib::Dib(int width, int height)
     : m_width(width), m_height(height), m_bits(NULL), m_bitmap(NULL), m_dc(NULL), m_old(NULL)
 {
-    BITMAPINFO bi = TopDown32(width, height);
-    m_bitmap = ::CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
+    m_bitmap = CreateDib32(width, height, &m_bits);
     m_dc = ::CreateCompatibleDC(NULL);
     if (m_bitmap && m_dc)
         m_old = ::SelectObject(m_dc, m_bitmap);
@@ -129,6 +137,14 @@ Picture BitmapPixels(HBITMAP bitmap)
     return pic;
 }
 
+std::vector<DWORD> BitmapPixels(HBITMAP bitmap, int* width, int* height)
+{
+    Picture pic = BitmapPixels(bitmap);
+    *width = pic.width;
+    *height = pic.height;
+    return pic.pixels;
+}
+
 bool SavePicture(const Picture& pic, const char* name)
 {
     ::CreateDirectoryA("..\\test-output", NULL);
@@ -196,6 +212,18 @@ bool SavePicture(const Picture& pic, const char* name)
         expected.pixels.push_back(DWORD(rgb[i * 3]) << 16 | DWORD(rgb[i * 3 + 1]) << 8 |
                                   rgb[i * 3 + 2]);
     return SamePicture(expected, got, tolerance, "decoded");
+}
+
+::testing::AssertionResult PixelsMatch(const std::vector<DWORD>& got, int width,
+                                       const std::vector<unsigned char>& rgb, int tolerance)
+{
+    Picture pic;
+    pic.width = width;
+    pic.height = width > 0 ? int(got.size() / width) : 0;
+    pic.pixels = got;
+    for (DWORD& p : pic.pixels)
+        p &= 0xFFFFFF;
+    return PixelsMatch(pic, rgb, tolerance);
 }
 
 }  // namespace tvkit

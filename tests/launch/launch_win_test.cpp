@@ -9,16 +9,11 @@
 #include <vector>
 
 #include "LaunchRecord.h"
+#include "tvkit/Files.h"
 
 namespace {
 
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of('\\') + 1);
-}
+using tvkit::ProgramFolder;
 
 struct ProbeResult { DWORD exitCode; int err; LaunchRecord rec; };
 

@@ -10,6 +10,7 @@
 #include "Sha256.h"
 #include "VnGameSocket.h"
 #include "net_test_util.h"
+#include "tvkit/Files.h"
 
 // ---- Framing and reception ------------------------------------------------------------------
 
@@ -53,10 +54,7 @@ class ZipLibraryAway
 public:
     ZipLibraryAway()
     {
-        char path[MAX_PATH];
-        GetModuleFileNameA(NULL, path, MAX_PATH);
-        *strrchr(path, '\\') = 0;
-        m_dll = std::string(path) + "\\VnZip.dll";
+        m_dll = tvkit::ProgramFolder() + "VnZip.dll";
         m_away = m_dll + ".away";
         m_moved = MoveFileA(m_dll.c_str(), m_away.c_str()) != 0;
     }

@@ -11,6 +11,7 @@
 
 #include "VnGameSocket.h"
 #include "net_peers.h"
+#include "tvkit/Message.h"
 
 struct Received
 {
@@ -49,23 +50,7 @@ public:
 };
 
 // A complete message in one buffer, as SendAndWait takes it.
-class Message
-{
-public:
-    Message(DWORD id, const std::string& body, DWORD extra = 0) : m_bytes(NetHeaderSize(id), '\0')
-    {
-        NetPutU32((BYTE*)&m_bytes[0], id);
-        NetPutU32((BYTE*)&m_bytes[4], DWORD(body.size()));
-        if (m_bytes.size() == 12)
-            NetPutU32((BYTE*)&m_bytes[8], extra);
-        m_bytes += body;
-        m_bytes.resize(m_bytes.size() + 4);   // room so that header() may be read as 12 bytes
-    }
-    const NetMessageHeader* header() const { return (const NetMessageHeader*)m_bytes.data(); }
-
-private:
-    std::string m_bytes;
-};
+using tvkit::Message;
 
 extern std::vector<UINT> shownIds;        // string numbers shown, in order
 extern std::vector<std::string> shownTexts;

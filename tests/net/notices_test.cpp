@@ -14,6 +14,7 @@
 #include "net_test_util.h"
 
 #include "LaunchRecord.h"
+#include "tvkit/Files.h"
 
 namespace {
 
@@ -172,11 +173,7 @@ protected:
     static void SetUpTestSuite()
     {
         NetTest::SetUpTestSuite();
-        char path[MAX_PATH];
-        DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-        std::string folder(path, n);
-        folder.resize(folder.rfind('\\') + 1);
-        HMODULE res = LoadLibraryA((folder + "Tessavune_Res.dll").c_str());
+        HMODULE res = LoadLibraryA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str());
         if (res)
             AfxSetResourceHandle(res);
         WNDCLASSA wc = {};

@@ -1,9 +1,11 @@
 // Helpers of the framework window tests under Wine: the resource library as the class
 // library's resource source, a driver that acts on a modal box from inside its own loop,
-// message pumping and pictures of windows.
+// message pumping; pictures of windows from the test kit.
 #pragma once
 
 #include <afxwin.h>
+
+#include "tvkit/Pixels.h"
 
 #include <functional>
 #include <string>
@@ -43,16 +45,10 @@ private:
 // Handles this thread's messages for ms milliseconds, through IsDialogMessage for dialog.
 void Pump(DWORD ms, HWND dialog = NULL);
 
-// 32-bit top-down picture of a window's client area drawn with WM_PRINTCLIENT, or of the
-// whole window as it shows; saved as a .bmp under test-output/ in the build tree.
-struct Picture
-{
-    int width = 0, height = 0;
-    std::vector<DWORD> pixels;  // 0x00RRGGBB
-    DWORD At(int x, int y) const { return pixels[size_t(y) * width + x]; }
-};
-Picture PrintClient(HWND hWnd);
-Picture WindowPixels(HWND hWnd);
-bool SavePicture(const Picture& pic, const char* name);
+// Pictures of windows come from the test kit.
+using tvkit::Picture;
+using tvkit::PrintClient;
+using tvkit::SavePicture;
+using tvkit::WindowPixels;
 
 }  // namespace uitest

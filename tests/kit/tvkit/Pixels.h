@@ -19,6 +19,9 @@ struct Picture
     DWORD At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
 
+// A top-down 32-bit DIB section; *bits receives its pixels. NULL on failure.
+HBITMAP CreateDib32(int width, int height, DWORD** bits);
+
 // A top-down 32-bit DIB section selected into its own memory DC.
 class Dib
 {
@@ -51,6 +54,8 @@ Picture PrintClient(HWND hWnd);
 Picture WindowPixels(HWND hWnd);
 // A bitmap's pixels; an empty picture when it cannot be read.
 Picture BitmapPixels(HBITMAP bitmap);
+// The same as bare pixels with the size apart (empty when unreadable).
+std::vector<DWORD> BitmapPixels(HBITMAP bitmap, int* width, int* height);
 
 // Saves a .bmp under test-output/ beside the program folder, in the build tree.
 bool SavePicture(const Picture& pic, const char* name);
@@ -63,5 +68,7 @@ bool SavePicture(const Picture& pic, const char* name);
 // Against expected 8-bit red, green, blue triples (width * height * 3 bytes).
 ::testing::AssertionResult PixelsMatch(const Picture& got, const std::vector<unsigned char>& rgb,
                                        int tolerance);
+::testing::AssertionResult PixelsMatch(const std::vector<DWORD>& got, int width,
+                                       const std::vector<unsigned char>& rgb, int tolerance);
 
 }  // namespace tvkit
