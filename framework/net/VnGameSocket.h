@@ -163,6 +163,8 @@ public:
     BOOL IsSwitchRegistered() const { return m_bSwitchRegistered; }
     const BYTE* GetSeatRecord() const { return m_seatRecord; }
     void SetWebNotices(BOOL bAllowed) { m_bWebNotices = bAllowed; }
+    // The text flyer that chat lines go to (NULL: none), owned by the caller.
+    void SetLineSink(CTextFlyer* pSink) { m_pLineSink = pSink; }
     void SetOwnNameOverride(LPCSTR lpszName);
 
 // Overridables

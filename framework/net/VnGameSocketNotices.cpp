@@ -12,6 +12,7 @@
 #include "VnGameSocketImpl.h"
 #include "VnLinkOpener.h"
 #include "VnLinkPolicy.h"
+#include "TextFlyer.h"
 #include "WebNoticeDlg.h"
 
 #include "LaunchRecord.h"
@@ -87,10 +88,10 @@ int CVnGameSocket::ShowIdDirect(UINT nStringId, UINT nType)
     return VnShowIdDirect(m_pfnShowId, nStringId, nType);
 }
 
-void CVnGameSocket::AddChatLine(LPCTSTR)
+void CVnGameSocket::AddChatLine(LPCTSTR text)
 {
-    // Chat lines go to the line sink when one is attached; nothing in this program attaches
-    // one, and the sink itself is not part of this build.
+    if (m_pLineSink)
+        m_pLineSink->AddText(text);
 }
 
 BOOL CVnGameSocket::IsMainWindowVisible()
