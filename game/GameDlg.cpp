@@ -11,7 +11,8 @@
 #define IDS_CHEAT_NOTICE 10   // the resource library's text; %s is the kind of cheat
 
 CGameDlg::CGameDlg()
-    : CDialog(IDD_GAME_DIALOG), roundRunning(FALSE), redrawCount(1), fullScreen(FALSE), chat(NULL)
+    : CDialog(IDD_GAME_DIALOG), roundRunning(FALSE), redrawCount(1), fullScreen(FALSE), chat(NULL),
+      aimGuideSteps(-1)
 {
     memset(colourSequence, 0, sizeof colourSequence);
     view.BindBoards(this);
@@ -124,4 +125,12 @@ void CGameDlg::ShowItemEffect(DWORD v, int effect)
         view.AddShield(int(v & 3));
     else
         view.AddRevenge(int(v & 3));
+}
+
+void CGameDlg::ViewFatalError(const char* text)
+{
+    ::MessageBoxA(m_hWnd, text, "", MB_OK | MB_ICONERROR);
+    if (fullScreen)
+        SetDisplayMode(screenWidth, screenHeight, screenBits);
+    ::ExitProcess(1);
 }

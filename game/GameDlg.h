@@ -34,6 +34,7 @@ public:
     int screenWidth, screenHeight, screenBits;   // the display mode at construction
     CChatDlg* chat;                          // the chat pane, or NULL when it cannot be made
     CGameView view;                          // pictures, sprite lists, shooters, pets
+    int aimGuideSteps;                       // the server's guide limit: -1 until set, 0 off
 
 // IGameMsgTarget
     CGameState& State() override;
@@ -49,7 +50,7 @@ public:
     void SetPlayerExpression(DWORD view, BOOL refresh) override;
     void SetTimedExpression(DWORD v, int kind, int) override { view.SetExpression(int(v & 3), kind); }
     void TurnShooter(DWORD v, int angle) override { view.SetShooterAngle(angle, int(v & 3)); }
-    void SetAimGuideSteps(int) override {}
+    void SetAimGuideSteps(int steps) override { aimGuideSteps = steps; }
     void FreezeView() override { view.m_bFrozen = TRUE; }
     void ShowItemEffect(DWORD v, int effect) override;
     void PlayEffect(int) override {}
@@ -82,7 +83,9 @@ public:
     int ViewPlayerPet(int slot) override;
     BOOL ViewRoundRunning() override { return roundRunning; }
     void ViewPlayEffect(int n) override { PlayEffect(n); }
+    int ViewGuideLimit() override { return aimGuideSteps; }
     void ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam) override;
+    void ViewFatalError(const char* text) override;
 
 protected:
     BOOL OnInitDialog() override;

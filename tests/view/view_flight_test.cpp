@@ -325,3 +325,90 @@ TEST(ViewAngles, StoredAnglesStayWithinHalfATurn)
 }
 
 }  // namespace
+
+namespace
+{
+
+// Per-frame sequences of a sprite's fades at 30 ms frames and interval 0: the alpha drawn in
+// each frame, -1 when the sprite is not drawn (it finished or shows nothing).
+TEST(ViewSpriteSteps, FadesPulsesAndOneShotAnimations)
+{
+    using namespace ViewFx;
+    const struct
+    {
+        const char* name;
+        DWORD type, fade, alpha, loop, active;
+        int frames;
+        std::vector<int> drawn;
+        std::vector<int> frameShown;
+    } rows[] = {
+        {"one shot, no fade", kTypeAnim, 0, MakeAlpha(255, 0), 0, 1, 3,
+         {255, 255, -1, -1}, {1, 2, 2, 2}},
+        {"fade out below its limit", kTypeAnim, MakeFade(kFadeOut, 100, 255), MakeAlpha(130, 20),
+         1, 1, 4, {110, 90, -1}, {1, 2, 2}},
+        {"fade out, step past zero", kTypeAnim, MakeFade(kFadeOut, 3, 255), MakeAlpha(12, 7),
+         1, 1, 2, {5, 3, -1}, {1, 0, 0}},
+        {"pulse turns at both limits", kTypeAnim, MakeFade(kFadePulse, 50, 90), MakeAlpha(70, 15),
+         1, 1, 2, {85, 100, 85, 70, 55, 40, 55}, {1, 0, 1, 0, 1, 0, 1}},
+        {"fade in ends at its limit", kTypeAnim, MakeFade(kFadeIn, 0, 60), MakeAlpha(20, 25),
+         1, 1, 5, {45, 70, -1}, {1, 2, 2}},
+        {"one shot fading out ends on its last frame", kTypeAnim, MakeFade(kFadeOut, 0, 255),
+         MakeAlpha(255, 1), 0, 1, 2, {254, -1}, {1, 1}},
+        {"picture without fade", kTypePicture, 0, MakeAlpha(200, 5), 0, 1, 1, {-1, -1}, {0, 0}},
+        {"inactive", kTypeAnim, MakeFade(kFadeOut, 0, 255), MakeAlpha(200, 5), 1, 0, 3,
+         {-1, -1}, {0, 0}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Sprite s = {};
+        s.type = r.type;
+        s.fade = r.fade;
+        s.alpha = r.alpha;
+        s.loop = r.loop;
+        s.active = r.active;
+        s.running = 1;
+        DWORD now = 0;
+        std::vector<int> drawn, shown;
+        for (size_t i = 0; i < r.drawn.size(); i++) {
+            now += 30;
+            drawn.push_back(StepSprite(&s, r.frames, now));
+            shown.push_back(s.frame);
+        }
+        EXPECT_EQ(drawn, r.drawn);
+        EXPECT_EQ(shown, r.frameShown);
+    }
+}
+
+TEST(ViewSpriteSteps, PayloadFadesStopAtTheirLimitsAndWaitForTheirInterval)
+{
+    using namespace ViewFx;
+    const struct
+    {
+        const char* name;
+        DWORD fade, alpha, interval;
+        std::vector<int> drawn;
+    } rows[] = {
+        {"fade out", MakeFade(kFadeOut, 10, 255), MakeAlpha(30, 15), 0, {30, 15, 10, 10}},
+        {"fade in", MakeFade(kFadeIn, 0, 50), MakeAlpha(20, 20), 0, {20, 40, 50, 50}},
+        {"falling pulse", MakeFade(kFadePulse, 10, 40), MakeAlpha(30, 15), 0, {30, 15, 10, 25, 40, 25}},
+        {"every other frame", MakeFade(kFadeOut, 0, 255), MakeAlpha(100, 10), 45,
+         {100, 100, 90, 90, 80}},
+        {"no fade flag", 0, MakeAlpha(100, 10), 0, {-1, -1}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        FlyPictures p = {};
+        p.fade = r.fade;
+        p.alpha = r.alpha;
+        p.interval = r.interval;
+        DWORD now = 0;
+        std::vector<int> drawn;
+        for (size_t i = 0; i < r.drawn.size(); i++) {
+            now += 30;
+            drawn.push_back(StepPayload(&p, now));
+        }
+        EXPECT_EQ(drawn, r.drawn);
+    }
+}
+
+}  // namespace
