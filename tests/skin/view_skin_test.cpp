@@ -4,6 +4,8 @@
 
 #include "GameView.h"
 #include "SkinTestKit.h"
+#include "ViewScene.h"
+#include "ViewTestKit.h"
 #include "SkinValues.h"
 
 namespace {
@@ -215,6 +217,57 @@ TEST_F(ViewSkinTest, BrokenPicturesAndPacksFailCleanly)
         EXPECT_STREQ(SkinFailure(), c.failure);
     }
     remove(path.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// The default skin in the view's own drawing: four boards with pops, ceilings, flights, the
+// shooter turned and the aiming guide, saved as test-output/default_skin_frame.bmp.
+TEST_F(ViewSkinTest, ComposesATableWithTheDefaultSkin)
+{
+    using namespace viewscene;
+    CGameView view;
+    ASSERT_EQ(LoadFromText(view, text), 1) << SkinFailure();
+    CIniFile ini;
+    ASSERT_TRUE(ini.LoadFromMemory(text.data(), (int)text.size()));
+    Layout l;
+    for (int i = 0; i < 4; i++) {
+        char key[16];
+        snprintf(key, sizeof key, "User%d", i);
+        ASSERT_TRUE(ParsePoint(ini.FindValue("Pop", key), &l.frames[i]));
+        l.radius[i] = ini.GetInt("Pop", i ? "SmallPopRadius" : "PopRadius", 0);
+    }
+    FakeOwner owner;
+    MakeBoards(owner.boards, l, 6, 17u);
+    owner.aim = 105;
+    owner.status[2] = 4;
+    owner.pet[1] = 2;
+    owner.pet[2] = 3;
+    view.BindBoards(&owner);
+    for (int slot = 0; slot < 4; slot++) {
+        POINT p;
+        owner.boards[slot].GetShooterPos(&p);
+        view.SetShooterPos(p.x, p.y, slot);
+        view.SetExpression(slot, slot == 3 ? 4 : 0);
+    }
+    view.SetShooterAngle(105, 0);
+    StartFlights(view, owner.boards);
+    view.AddShield(3);
+    view.AddExplosion(0, 300, 200);
+    for (int i = 0; i < 3; i++)
+        ComposeFrame(view);
+    CreateDirectoryA("..\\test-output", NULL);
+    EXPECT_TRUE(SaveBmp(view.m_back, "..\\test-output\\default_skin_frame.bmp"));
+
+    // The local board's pops show their colours; the lost board is grey.
+    POINT c;
+    ASSERT_TRUE(owner.boards[0].GetCellPos(3, 2, &c));
+    EXPECT_NE(view.m_back.GetPixel16(c.x - 6, c.y + 6), view.m_bkbmp.GetPixel16(c.x - 6, c.y + 6));
+    ASSERT_TRUE(owner.boards[2].GetCellPos(3, 2, &c));
+    COLORREF grey = view.m_back.GetPixel(c.x - 3, c.y + 3);
+    EXPECT_LT(abs(GetRValue(grey) - GetBValue(grey)), 40);
 }
 
 }  // namespace
