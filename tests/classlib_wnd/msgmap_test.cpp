@@ -1,7 +1,10 @@
 // Message maps: each ON_WM_ entry cracks wParam/lParam into its handler's arguments and
 // returns the handler's result; commands, ranges, control notifications and WM_NOTIFY are
-// routed by id and code; the creation hook lets WM_CREATE reach the map.
+// routed by id and code, and only what no entry takes reaches the default procedure; the
+// creation hook lets WM_CREATE reach the map.
 #include "wnd_test_util.h"
+
+#include "tvkit/MsgSeqAfx.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -112,7 +115,7 @@ class MessageMapTest : public testing::Test {
     wnd.log.clear();
   }
   void TearDown() override { wnd.DestroyWindow(); }
-  CProbeWnd wnd;
+  tvkit::RecordedWnd<CProbeWnd> wnd;
   CButton button;
 };
 
@@ -124,7 +127,7 @@ TEST_F(MessageMapTest, EntriesCrackArgumentsAndReturnResults) {
     UINT msg;
     WPARAM w;
     LPARAM l;
-    const char* line;  // what the handler logged, "" for nothing
+    const char* line;  // what the handler logged, "" for nothing: the default procedure's
     LRESULT result;
   };
   const Row rows[] = {
@@ -153,6 +156,9 @@ TEST_F(MessageMapTest, EntriesCrackArgumentsAndReturnResults) {
        "", 0},
       {WM_APP + 6, 2, 3, "", 0},
   };
+  tvkit::MsgRecorder rec;
+  rec.Record(WM_TIMER);
+  rec.WatchControl(wnd.m_hWnd);
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << row.msg << " expecting "
                                     << (*row.line ? row.line : "nothing"));
@@ -162,6 +168,9 @@ TEST_F(MessageMapTest, EntriesCrackArgumentsAndReturnResults) {
     if (*row.line) expected.push_back(row.line);
     EXPECT_LOG(expected, wnd.log);
     EXPECT_EQ(row.result, r);
+    // A handled message stays out of CWnd::DefWindowProc; an unhandled one reaches it.
+    const unsigned how = tvkit::sent | (*row.line ? 0u : unsigned(tvkit::defwinproc));
+    EXPECT_SEQUENCE(rec, {{row.msg, how | tvkit::wparam | tvkit::lparam, row.w, row.l}});
   }
   ::ReleaseDC(wnd.m_hWnd, hdc);
 }

@@ -3,6 +3,8 @@
 // DrawItem); a reflected handler that answers FALSE lets the parent handle it after all.
 #include "wnd_test_util.h"
 
+#include "tvkit/MsgSeqAfx.h"
+
 namespace {
 
 const UINT kIdButton = 41;
@@ -80,8 +82,8 @@ class ReflectTest : public testing::Test {
     parent.log.clear();
   }
   void TearDown() override { parent.DestroyWindow(); }
-  CReflectParent parent;
-  CReflectButton button;
+  tvkit::RecordedWnd<CReflectParent> parent;
+  tvkit::RecordedWnd<CReflectButton> button;
 };
 
 TEST_F(ReflectTest, ReflectedCommandGoesToTheChildFirst) {
@@ -130,8 +132,16 @@ TEST_F(ReflectTest, OwnerDrawButtonPaintsThroughItsDrawItem) {
   button.ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
   // The button paints into the given DC by sending WM_DRAWITEM to its parent.
   CClientDC dc(&button);
+  tvkit::MsgRecorder rec;
+  rec.WatchControl(button.m_hWnd);
+  rec.WatchParent(parent.m_hWnd);
   button.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.m_hDC), PRF_CLIENT);
   EXPECT_LOG(CallLog{"child:DrawItem"}, parent.log);
+  // The parent hands the request back to the button's DrawItem: WM_DRAWITEM stays out of its
+  // default procedure.
+  EXPECT_SEQUENCE(rec, {{WM_PRINTCLIENT, tvkit::sent | tvkit::defwinproc},
+                        {WM_CTLCOLORBTN, tvkit::sent | tvkit::parent | tvkit::optional},
+                        {WM_DRAWITEM, tvkit::sent | tvkit::parent | tvkit::wparam, kIdButton}});
 }
 
 // Owner-drawn menu items: the owner window hands WM_MEASUREITEM and WM_DRAWITEM of ODT_MENU to

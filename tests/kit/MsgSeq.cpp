@@ -166,7 +166,7 @@ LRESULT CALLBACK MsgRecorder::WatchProc(HWND hWnd, UINT message, WPARAM wParam, 
 
     Open open = {hWnd, message, size_t(-1)};
     if (!r->m_ignored.count(message)) {
-        Msg m = {message, 0, wParam, lParam, CodeOf(message, wParam, lParam)};
+        Msg m = {message, 0, wParam, lParam, CodeOf(message, wParam, lParam), hWnd};
         const MSG& q = r->m_fromQueue;
         bool fromQueue = r->m_haveFromQueue && r->m_open.empty() && q.hwnd == hWnd &&
                          q.message == message && q.wParam == wParam && q.lParam == lParam;
@@ -199,6 +199,14 @@ void MsgRecorder::NoteDefault(HWND hWnd, UINT message)
                 r->m_record[it->index].flags |= defwinproc;
             return;
         }
+}
+
+size_t MsgRecorder::Count(UINT message, HWND hWnd) const
+{
+    size_t n = 0;
+    for (const Msg& m : m_record)
+        n += m.message == message && (!hWnd || m.hwnd == hWnd);
+    return n;
 }
 
 void MsgRecorder::Flush(HWND dialog)

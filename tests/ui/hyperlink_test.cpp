@@ -1,14 +1,17 @@
-// The hyperlink static in a real parent window: what it asks its parent while painting, the
-// link colour and underline in its pixels, hover with the hand cursor from the resource
-// library, and a click that opens the address through the link opener's seam.
+// The hyperlink static in a real parent window: the messages of its painting, the link colour
+// and underline in its pixels, hover with the hand cursor from the resource library, and a
+// click that opens the address through the link opener's seam.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "VnHyperLink.h"
 #include "VnLinkOpener.h"
+#include "tvkit/MsgSeq.h"
+#include "tvkit/MsgSeqAfx.h"
 #include "ui_win_helpers.h"
 
+using namespace tvkit;
 using namespace uitest;
 
 namespace {
@@ -21,36 +24,23 @@ BOOL RecordOpen(LPCSTR url)
     return TRUE;
 }
 
-// What the parent received from the control (message, wParam is the control's DC or not).
-std::vector<UINT> g_parentLog;
-bool g_logging = false;
-
-LRESULT CALLBACK ParentProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (g_logging && (msg == WM_GETFONT || msg == WM_CTLCOLORSTATIC || msg == WM_COMMAND ||
-                      msg == WM_SETCURSOR || msg == WM_PARENTNOTIFY))
-        g_parentLog.push_back(msg);
-    if (msg == WM_GETFONT)
-        return (LRESULT)::GetStockObject(DEFAULT_GUI_FONT);
-    if (msg == WM_CTLCOLORSTATIC)
-        return (LRESULT)::GetStockObject(WHITE_BRUSH);
-    return ::DefWindowProcA(hWnd, msg, wParam, lParam);
-}
-
 class HyperLink : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_NE(UseResourceLibrary(), (HMODULE)NULL);
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = ::GetModuleHandleA(NULL);
-        wc.lpszClassName = "TvLinkParent";
-        wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-        ::RegisterClassA(&wc);
-        m_parent = ::CreateWindowExA(0, "TvLinkParent", "", WS_POPUP | WS_VISIBLE, 40, 40, 420, 120,
-                                     NULL, NULL, wc.hInstance, NULL);
+        // The parent answers the font and background questions as a dialog would.
+        m_owner.answer = [](UINT msg, WPARAM, LPARAM, LRESULT* result) {
+            if (msg == WM_GETFONT)
+                *result = (LRESULT)::GetStockObject(DEFAULT_GUI_FONT);
+            else if (msg == WM_CTLCOLORSTATIC)
+                *result = (LRESULT)::GetStockObject(WHITE_BRUSH);
+            else
+                return false;
+            return true;
+        };
+        m_parent = m_owner.hwnd();
         ASSERT_TRUE(m_parent);
         m_parentWnd.Attach(m_parent);
         CRect rc(10, 10, 410, 10 + 3 * 15);
@@ -64,7 +54,6 @@ protected:
         VnSetShellOpen(m_oldShell);
         m_link.DestroyWindow();
         m_parentWnd.Detach();
-        ::DestroyWindow(m_parent);
     }
     // Screen point of a client point of the control.
     POINT Screen(POINT client)
@@ -79,22 +68,32 @@ protected:
     }
 
     const char* m_text = "请访问 <A href=\"http://a.cn/x\">我们的网站</a> 谢谢，或者 www.b.cn, 再见";
+    TestParent m_owner{40, 40, 420, 120};
     HWND m_parent = NULL;
     CWnd m_parentWnd;
-    CVnHyperLink m_link;
+    RecordedWnd<CVnHyperLink> m_link;
     VnShellOpenFn m_oldShell = NULL;
 };
 
 TEST_F(HyperLink, PaintingAsksTheParentForItsFontAndBackground)
 {
-    g_parentLog.clear();
-    g_logging = true;
+    MsgRecorder rec;
+    rec.WatchControl(m_link.m_hWnd);
+    rec.WatchParent(m_parent);
     Picture pic = PrintClient(m_link.m_hWnd);
-    g_logging = false;
-    static const UINT expected[] = {WM_GETFONT, WM_CTLCOLORSTATIC};
-    std::vector<UINT> want(expected, expected + 2);
-    EXPECT_EQ(g_parentLog, want);
     ASSERT_GT(pic.width, 0);
+    // The control paints by itself (the print request stays out of the default procedure):
+    // it asks its parent for the font and for the brush of its own window, then reads its text.
+    EXPECT_SEQUENCE(rec, {{WM_PRINTCLIENT, sent},
+                          {WM_GETFONT, sent | parent},
+                          {WM_CTLCOLORSTATIC, sent | parent | lparam, 0, (LPARAM)m_link.m_hWnd},
+                          {WM_GETTEXTLENGTH, sent | defwinproc},
+                          {WM_GETTEXT, sent | defwinproc}});
+
+    // A move away from the links asks nothing of the parent and keeps the mouse free.
+    m_link.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    EXPECT_SEQUENCE(rec, {{WM_MOUSEMOVE, sent | defwinproc}});
+    EXPECT_NE(::GetCapture(), m_link.m_hWnd);
 }
 
 TEST_F(HyperLink, OnlyLinkCaptionsAreInTheLinkColourAndUnderlined)

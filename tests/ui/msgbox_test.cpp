@@ -10,8 +10,10 @@
 
 #include "VnLinkOpener.h"
 #include "VnMsgBox.h"
+#include "tvkit/MsgSeq.h"
 #include "ui_win_helpers.h"
 
+using namespace tvkit;
 using namespace uitest;
 
 namespace {
@@ -331,46 +333,35 @@ TEST_F(MsgBox, MessageIsAHyperLinkWholeOnOneLineAndItsLinkOpens)
 // The application object, so that the boxes find a main window when a test gives one.
 CWinApp g_app("test_ui_windows");
 
-std::map<HWND, int> g_cancelModes;
-
-LRESULT CALLBACK CountCancelMode(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_CANCELMODE)
-        ++g_cancelModes[hWnd];
-    return ::DefWindowProcA(hWnd, msg, wParam, lParam);
-}
-
 TEST_F(MsgBox, InputBoxFirstCancelsTheModesOfTheMainWindowsChildren)
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = CountCancelMode;
-    wc.hInstance = ::GetModuleHandleA(NULL);
-    wc.lpszClassName = "TvCancelModeLog";
-    ::RegisterClassA(&wc);
-    HWND top = ::CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
-                                 NULL, NULL, wc.hInstance, NULL);
-    HWND child1 = ::CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50,
-                                    top, NULL, wc.hInstance, NULL);
-    HWND inner = ::CreateWindowExA(0, wc.lpszClassName, "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20,
-                                   child1, NULL, wc.hInstance, NULL);
+    TestParent topWindow(0, 0, 200, 100);
+    HWND top = topWindow.hwnd();
+    HWND child1 = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, top, NULL,
+                                    NULL, NULL);
+    HWND inner = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, child1,
+                                   NULL, NULL, NULL);
     ASSERT_TRUE(top && child1 && inner);
     CWnd main;
     main.Attach(top);
     g_app.m_pMainWnd = &main;
-    g_cancelModes.clear();
+    MsgRecorder rec;
+    rec.WatchParent(top);
+    rec.WatchControl(child1);
+    rec.WatchControl(inner);
 
     // (The main window itself hears WM_CANCELMODE from the system when the box disables it.)
     RunBox([&] { return ShowMsgBox("普通的框", MB_OK, 0); }, [](HWND b) { Click(b, kButton); });
-    EXPECT_EQ(g_cancelModes.count(child1) + g_cancelModes.count(inner), 0u);
+    EXPECT_EQ(rec.Count(WM_CANCELMODE, child1) + rec.Count(WM_CANCELMODE, inner), 0u);
+    rec.Clear();
     int result = RunBox([&] { return ShowMsgBoxEx("输入框", MB_OK, 0, NULL); },
                         [](HWND b) { Click(b, kButton); });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(g_cancelModes[child1], 1);
-    EXPECT_EQ(g_cancelModes[inner], 1);
+    EXPECT_EQ(rec.Count(WM_CANCELMODE, child1), 1u);
+    EXPECT_EQ(rec.Count(WM_CANCELMODE, inner), 1u);
 
     g_app.m_pMainWnd = NULL;
     main.Detach();
-    ::DestroyWindow(top);
 }
 
 TEST_F(MsgBox, TextsAreShownAsTheyStand)

@@ -31,7 +31,8 @@ enum MsgFlags : unsigned {
 };
 
 // One message, recorded or expected. code is WM_COMMAND's high word of wParam and WM_NOTIFY's
-// NMHDR code, else 0. An expected entry without sent or posted accepts either.
+// NMHDR code, else 0. An expected entry without sent or posted accepts either; hwnd is the
+// window that received a recorded one (never compared).
 struct Msg
 {
     UINT message;
@@ -39,6 +40,7 @@ struct Msg
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     UINT code = 0;
+    HWND hwnd = NULL;
 };
 
 using MsgSeq = std::vector<Msg>;
@@ -68,6 +70,8 @@ public:
     void Flush(HWND dialog = NULL);
     void Clear() { m_record.clear(); }
     const MsgSeq& Messages() const { return m_record; }
+    // How many times hWnd received message (any watched window when hWnd is NULL).
+    size_t Count(UINT message, HWND hWnd = NULL) const;
 
     // Compares the record with expected, then clears it. On a mismatch the message holds
     // both sequences side by side and the first entry that differs.
