@@ -5,6 +5,7 @@
 
 #include "ChatDlg.h"
 #include "GameApp.h"
+#include "ODTheme.h"
 #include "VnMsgBox.h"
 #include "VnResource.h"
 
@@ -45,9 +46,25 @@ BOOL CGameDlg::OnInitDialog()
         delete chat;
         chat = NULL;
     }
+    if (!StartControls())
+        PostMessage(WM_CLOSE);
     // The window is complete: the game's messages that waited for it run now, in order.
     theApp.socket.AttachTable(this);
     return TRUE;
+}
+
+BOOL CGameDlg::StartControls()
+{
+    // The controls' theme lies beside the chat control (this program's folder when that
+    // control is not loaded).
+    char path[MAX_PATH];
+    HMODULE chatModule = ::GetModuleHandleA("VnChatex.ocx");
+    DWORD n = ::GetModuleFileNameA(chatModule, path, MAX_PATH);
+    char* slash = (n > 0 && n < MAX_PATH) ? strrchr(path, '\\') : NULL;
+    if (!slash || (size_t)(slash + 1 - path) + sizeof("odctrls\\Tessavune_skn.ini") > sizeof(path))
+        return FALSE;
+    strcpy(slash + 1, "odctrls\\Tessavune_skn.ini");
+    return ODInit(path, ODTHEME_INI);
 }
 
 CGameState& CGameDlg::State()

@@ -89,4 +89,5 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    BOOL StartControls();   // starts the control library with the theme; FALSE when it fails
 };
