@@ -369,3 +369,104 @@ TEST_F(DrawFixture, ShieldAndRevengeStandOverTheirBoards)
 }
 
 }  // namespace
+
+namespace
+{
+
+TEST_F(DrawFixture, ItemPicturesShowOnlyOnTheLocalBoardsPops)
+{
+    CSurface16 item;
+    Solid(item, 4, 4, 0x0F0F);
+    item.FillRect(0, 0, 1, 1, kKey);
+    item.SetColorKeyFirstPixel();
+    owner.itemPicture = &item;
+    Fill(0, 3, 3, 2);
+    owner.boards[0].GetCell(3, 3)->item = 53;
+    Fill(1, 3, 3, 2);
+    owner.boards[1].GetCell(3, 3)->item = 53;
+    view.DrawBoard(0);
+    view.DrawBoard(1);
+    POINT c;
+    owner.boards[0].GetCellPos(3, 3, &c);
+    EXPECT_EQ(At(c.x, c.y), 0x0F0F);
+    EXPECT_EQ(At(c.x - 2, c.y - 2), Masked(kColour[2]));   // the item's keyed corner
+    EXPECT_EQ(AtCell(1, 3, 3), Masked(kColour[2]));
+}
+
+TEST_F(DrawFixture, ItemBarExplodesSlotBySlotUntilTheFirstEmptyOne)
+{
+    struct BarOwner : FakeOwner
+    {
+        CSurface16 icons[3];
+        int ViewItemBar(POINT* origin, int* gap, const CSurface16** out, int max) override
+        {
+            *origin = POINT{300, 500};
+            *gap = 2;
+            const CSurface16* held[5] = {&icons[0], &icons[1], NULL, &icons[2], &icons[2]};
+            for (int i = 0; i < 5 && i < max; i++)
+                out[i] = held[i];
+            return 5;
+        }
+    } bar;
+    Solid(bar.icons[0], 20, 10, 1);
+    Solid(bar.icons[1], 30, 16, 1);
+    view.BindBoards(&bar);
+    FakeAnim boom = {2, 50, 10, 8, 0x1234};
+    view.m_weaponExplode.picture = &boom;
+    view.ExplodeItemBar();
+    ASSERT_EQ(view.m_lists[2].GetCount(), 2);
+    const Sprite* a = static_cast<const Sprite*>(view.m_lists[2].GetAt(0));
+    const Sprite* b = static_cast<const Sprite*>(view.m_lists[2].GetAt(1));
+    EXPECT_EQ(a->x, 300 + 10 - 5);
+    EXPECT_EQ(a->y, 500 + 5 - 4);
+    EXPECT_EQ(b->x, 300 + 22 + 15 - 5);
+    EXPECT_EQ(b->y, 500 + 8 - 4);
+    EXPECT_EQ(a->autoDelete, 1u);
+
+    // Explosions and cuts: copies centred on the point, in lists 4 and 3.
+    FakeAnim big = {2, 50, 20, 20, 1}, small = {2, 50, 10, 10, 2}, cut = {2, 50, 8, 6, 3};
+    view.m_popExplode.picture = &big;
+    view.m_smallExplode.picture = &small;
+    view.m_popCutEft.picture = &cut;
+    view.AddExplosion(0, 100, 100);
+    view.AddExplosion(1, 100, 100);
+    view.AddCutEffect(9, 50, 60);
+    ASSERT_EQ(view.m_lists[4].GetCount(), 2);
+    EXPECT_EQ(static_cast<const Sprite*>(view.m_lists[4].GetAt(0))->picture, &big);
+    EXPECT_EQ(static_cast<const Sprite*>(view.m_lists[4].GetAt(0))->x, 90);
+    EXPECT_EQ(static_cast<const Sprite*>(view.m_lists[4].GetAt(1))->x, 95);
+    ASSERT_EQ(view.m_lists[3].GetCount(), 1);
+    EXPECT_EQ(static_cast<const Sprite*>(view.m_lists[3].GetAt(0))->y, 57);
+    // Without an animation nothing is added.
+    view.m_popExplode.picture = NULL;
+    view.AddExplosion(0, 1, 1);
+    EXPECT_EQ(view.m_lists[4].GetCount(), 2);
+}
+
+TEST_F(DrawFixture, BurningAndCuttingShotsCarryTheirTemplateInsteadOfThePop)
+{
+    FakeAnim burn = {2, 50, 10, 10, 0x1234}, cut = {2, 50, 12, 12, 0x4321};
+    view.m_popBurn.picture = &burn;
+    view.m_popCut.picture = &cut;
+    view.m_popBurn.active = view.m_popCut.active = 1;
+    const POINT path[] = {{150, 300}, {150, 200}};
+    ASSERT_EQ(view.AddFlyAnimation(2, path, 2, 5, 3, 0, 6, 20, 90), 1);   // burns
+    ASSERT_EQ(view.AddFlyAnimation(3, path, 2, 5, 4, 0, 1, 10, 90), 1);   // plain
+    view.now += 30;
+    view.UpdateList(2);
+    // The plain shot is drawn 10 pixels up; the burning one is not, its template follows it.
+    EXPECT_EQ(At(150, 290), Masked(kColour[3]));
+    EXPECT_EQ(At(150, 280), kBack);
+    EXPECT_EQ(view.m_popBurn.x, 150 - 5);
+    EXPECT_EQ(view.m_popBurn.y, 280 - 5);
+    for (int i = 0; i < 12; i++) {
+        view.now += 30;
+        view.UpdateList(2);
+    }
+    // Landed: the burn template is hidden, the cut template is not.
+    EXPECT_EQ(owner.sent.size(), 2u);
+    EXPECT_EQ(view.m_popBurn.active, 0u);
+    EXPECT_EQ(view.m_popCut.active, 1u);
+}
+
+}  // namespace
