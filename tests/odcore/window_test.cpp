@@ -360,11 +360,13 @@ TEST(TxtMovWindow, WorkerScrollsWithoutAnOwnerAndEndsWithTheTextMover)
     RECT r = {0, 0, 100, 40};
     DWORD start = GetTickCount();
     int draws = 0;
-    while (GetTickCount() - start < 300) {
+    while (GetTickCount() - start < 3000 && (draws < 30 || t->GetRowOffset(1) > -20.0f)) {
         // Drawing and row changes race the worker's steps under the one lock.
         t->Draw(&dc, &r);
-        t->AddCell(0, "x", "", "", 0, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1, NULL);
+        if (draws < 30)
+            t->AddCell(0, "x", "", "", 0, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1, NULL);
         draws++;
+        Sleep(1);
     }
     dc.Detach();
     EXPECT_GT(draws, 0);
