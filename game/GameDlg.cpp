@@ -1,22 +1,64 @@
-// See GameDlg.h.
+// See GameDlg.h. Set-up, the timers, painting and the window's management; the frame and
+// the background are composed in GameDlgFrame.cpp, the skin is loaded in GameDlgSkin.cpp.
 #include "GameDlg.h"
 
+#include <new>
 #include <string.h>
 
 #include "ChatDlg.h"
 #include "GameApp.h"
+#include "MusicPlayer.h"
 #include "ODTheme.h"
+#include "VnFileVersion.h"
 #include "VnMsgBox.h"
 #include "VnResource.h"
+#include "VnSoundList.h"
+#include "VnWaitDlg.h"
 
+#define IDS_TITLE 7
 #define IDS_CHEAT_NOTICE 10   // the resource library's text; %s is the kind of cheat
+#define IDS_ROUND_RUNNING 18
+#define IDS_LOADING 19
+#define PORTRAIT_OPTION 0x2D000
+#define PORTRAIT_ID_BASE 0x0F0F0F0F
+#define PORTRAIT_BORDER 2
+#define FULL_WIDTH 800
+#define FULL_HEIGHT 600
+
+BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
+    ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+    ON_WM_QUERYDRAGICON()
+    ON_WM_TIMER()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCHITTEST()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_NCLBUTTONDBLCLK()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_CLOSE()
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg()
-    : CDialog(IDD_GAME_DIALOG), roundRunning(FALSE), redrawCount(1), fullScreen(FALSE), chat(NULL),
-      aimGuideSteps(-1)
+    : CDialog(IDD_GAME_DIALOG), target(NULL), aimAngle(90), lastKeyAngle(90), shotsInFlight(-1),
+      roundRunning(FALSE), itemGap(2), chat(NULL), redrawCount(1), emergencyCount(0), lastItemUseTick(0),
+      hIcon(NULL), keyStep(3), mouseDivisor(4), resultShown(FALSE), aimGuideOn(TRUE), platformIsNew(FALSE),
+      splash(NULL), skinIni(NULL), portraitCount(0), mouseMode(FALSE), keyAiming(FALSE), fullScreen(FALSE),
+      shotTimer(10), startCountdown(0), turnLeft(FALSE), turnRight(FALSE), captionHeight(30),
+      captionRect(0, 0, 0, 0), titleRect(0, 0, 0, 0), chatFocused(FALSE), musicPlaying(FALSE)
 {
     memset(colourSequence, 0, sizeof colourSequence);
     view.BindBoards(this);
+    memset(boardOrigins, 0, sizeof boardOrigins);
+    memset(indexPoints, 0, sizeof indexPoints);
+    memset(userFramePoints, 0, sizeof userFramePoints);
+    itemBarOrigin.x = itemBarOrigin.y = 0;
+    savedPos.x = savedPos.y = 0;
+    for (int s = 0; s < 4; s++)
+        resultOrder[s] = -1;
+    chatRect.SetRectEmpty();
     screenWidth = GetSystemMetrics(SM_CXSCREEN);
     screenHeight = GetSystemMetrics(SM_CYSCREEN);
     HDC dc = ::GetDC(NULL);
@@ -27,18 +69,34 @@ CGameDlg::CGameDlg()
 
 CGameDlg::~CGameDlg()
 {
+    if (fullScreen)
+        SetDisplayMode(screenWidth, screenHeight, screenBits);
+    if (splash) {
+        splash->DestroyWindow();
+        delete splash;
+    }
     delete chat;
 }
 
+// ---- Set-up ---------------------------------------------------------------------------------
+
 BOOL CGameDlg::OnInitDialog()
 {
+    CVnFileVersion lobby;
+    platformIsNew = lobby.LoadFromShare("VnWorld.exe", NULL) && lobby.AtLeast("2.7.0.0");
+
+    hIcon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(128));
     CDialog::OnInitDialog();
-    HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(128));
-    SetIcon(icon, TRUE);
-    SetIcon(icon, FALSE);
-    // The table goes on without its chat pane when the chat control cannot be made. The pane
-    // stays hidden until the skin gives it its place.
-    chat = new CChatDlg(this);
+    // No message is handled before the window is complete.
+    theApp.socket.SuspendReceive();
+
+    // The table goes on without its chat pane when the chat control cannot be made; the pane
+    // stays hidden until it has its place.
+    chat = new (std::nothrow) CChatDlg(this);
+    if (!chat) {
+        PostMessage(WM_CLOSE);
+        return TRUE;
+    }
     if (chat->Create(IDD_CHAT_DIALOG, this)) {
         if (theApp.lobbyLaunched)
             chat->LoginChat();
@@ -46,25 +104,374 @@ BOOL CGameDlg::OnInitDialog()
         delete chat;
         chat = NULL;
     }
-    if (!StartControls())
+
+    // The control library's theme and the music player live beside the chat control (in
+    // this program's folder when that control is not loaded).
+    char folder[MAX_PATH];
+    HMODULE ocx = ::GetModuleHandleA("VnChatex.ocx");
+    DWORD n = ::GetModuleFileNameA(ocx, folder, sizeof folder);
+    char* slash = n > 0 && n < sizeof folder ? strrchr(folder, '\\') : NULL;
+    if (slash)
+        *slash = 0;
+    if (!slash || !StartControls(folder)) {
         PostMessage(WM_CLOSE);
+        return TRUE;
+    }
+    StartMusicPlayer(folder, m_hWnd);
+
+    CString loading;
+    loading.LoadString(IDS_LOADING);
+    splash = new (std::nothrow) CVnWaitDlg(loading, FALSE, this);
+    if (splash)
+        splash->SetTopMost();
+
+    musicPlaying = theApp.musicOn;
+    ModifyStyle(WS_CAPTION, 0);
+    target = &view.m_back;
+
+    if (!LoadSkin("skin.vnr")) {
+        PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    const int width = view.m_bkbmp.GetWidth(), height = view.m_bkbmp.GetHeight();
+    if (!view.m_back.Create(width, height) || !background.Create(width, height)) {
+        PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    captionRect.SetRect(0, 0, view.m_back.GetWidth(), captionHeight);
+    if (musicPlaying)
+        StartMusic(1);
+
+    SetWindowPos(NULL, 0, 0, view.m_back.GetWidth(), view.m_back.GetHeight(), SWP_NOMOVE | SWP_NOZORDER);
+    CenterWindow();
+    SetIcon(hIcon, TRUE);
+    SetIcon(hIcon, FALSE);
+    aimAngle = 90;
+
+    if (chat && chat->GetSafeHwnd()) {
+        chat->MoveWindow(chatRect.left, chatRect.top, chatRect.Width(), chatRect.Height());
+        chat->ShowWindow(SW_SHOW);
+    }
+    SetFocus();
+
+    mouseMode = theApp.mouseDefault;
+    SetButtonState(BTN_MOUSE, mouseMode ? BTN_STATE_PRESSED : BTN_STATE_NORMAL);
+    if (theApp.spectator) {
+        static const int watchOff[] = {BTN_TEAM_A, BTN_TEAM_B, BTN_TEAM_FREE, BTN_START, BTN_PET};
+        for (int b : watchOff)
+            EnableButton(b, FALSE);
+    }
+
+    CString title;
+    title.LoadString(IDS_TITLE);
+    CFont font;
+    font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "宋体");
+    if (RenderText(title, &titlePic, &font, RGB(255, 255, 255), 0, 0))
+        titlePic.SetColorKey(0);
+
+    SetTimer(TIMER_FRAME, FRAME_MS, NULL);
+    SetTimer(TIMER_SECOND, 1000, NULL);
+    SetTimer(TIMER_KEEPALIVE, 3000, NULL);
+
+    theApp.socket.ResumeReceive();
+    EnableButton(BTN_EMERGENCY, FALSE);
+
+    CreatePortraitFrames();
+    if (portraitCount < 0)
+        return TRUE;
+
+    RefreshPortraits();
+    redrawCount++;
+    if (splash) {
+        splash->DestroyWindow();
+        delete splash;
+        splash = NULL;
+    }
+    CRect rc;
+    GetWindowRect(&rc);
+    savedPos = rc.TopLeft();
     // The window is complete: the game's messages that waited for it run now, in order.
     theApp.socket.AttachTable(this);
     return TRUE;
 }
 
-BOOL CGameDlg::StartControls()
+// One hidden portrait frame per player present; portraitCount -1 when one failed.
+void CGameDlg::CreatePortraitFrames()
 {
-    // The controls' theme lies beside the chat control (this program's folder when that
-    // control is not loaded).
+    portraitCount = 0;
+    for (int v = 0; v < 4; v++) {
+        const PlayerRecord& p = theApp.players[v];
+        if (!p.name[0])
+            continue;
+        if (!portraitFrames[v].Create(p.name, PORTRAIT_OPTION, this, PORTRAIT_ID_BASE + portraitCount,
+                                      PORTRAIT_BORDER)) {
+            ShowMsgBox("创建澜川秀失败!", MB_OK, 0);
+            PostMessage(WM_CLOSE);
+            portraitCount = -1;
+            return;
+        }
+        portraitFrames[v].ShowWindow(SW_HIDE);
+        portraitCount++;
+    }
+}
+
+BOOL CGameDlg::StartControls(LPCSTR folder)
+{
     char path[MAX_PATH];
-    HMODULE chatModule = ::GetModuleHandleA("VnChatex.ocx");
-    DWORD n = ::GetModuleFileNameA(chatModule, path, MAX_PATH);
-    char* slash = (n > 0 && n < MAX_PATH) ? strrchr(path, '\\') : NULL;
-    if (!slash || (size_t)(slash + 1 - path) + sizeof("odctrls\\Tessavune_skn.ini") > sizeof(path))
+    if (strlen(folder) + sizeof "\\odctrls\\Tessavune_skn.ini" > sizeof path)
         return FALSE;
-    strcpy(slash + 1, "odctrls\\Tessavune_skn.ini");
+    strcpy(path, folder);
+    strcat(path, "\\odctrls\\Tessavune_skn.ini");
     return ODInit(path, ODTHEME_INI);
+}
+
+// ---- Timers ---------------------------------------------------------------------------------
+
+void CGameDlg::OnTimer(UINT nIDEvent)
+{
+    switch (nIDEvent) {
+    case TIMER_FRAME:
+        OnFrameTimer();
+        break;
+    case TIMER_SECOND:
+        OnSecondTimer();
+        break;
+    case TIMER_KEEPALIVE:
+        OnKeepAliveTimer();
+        break;
+    default:
+        CDialog::OnTimer(nIDEvent);
+    }
+}
+
+void CGameDlg::OnFrameTimer()
+{
+    // Nothing to draw into before the back buffer exists.
+    if (!view.m_back.GetWidth())
+        return;
+    ComposeFrame();
+    Invalidate(TRUE);
+}
+
+void CGameDlg::OnSecondTimer()
+{
+    if (startCountdown > 0 && --startCountdown == 0)
+        roundRunning = TRUE;
+    if (theApp.spectator)
+        return;
+    if (roundRunning && theApp.players[0].status == 3) {
+        shotTimer--;
+        if (shotTimer < 6 && theApp.players[0].status == 3)
+            PlayEffect(9);
+        if (shotTimer < 0)
+            Launch(0, NULL, 0);
+    }
+    // 8-byte header (no extra word), then u32 seat.
+    DWORD msg[3] = {GM_HEARTBEAT, 4, theApp.localSeat};
+    SendToServer((const NetMessageHeader*)msg);
+}
+
+void CGameDlg::OnKeepAliveTimer()
+{
+    if (theApp.spectator)
+        theApp.SendKeepAlive();
+    if (!roundRunning) {
+        RefreshPortraits();
+        redrawCount++;
+    }
+}
+
+// ---- Sounds ---------------------------------------------------------------------------------
+
+void CGameDlg::PlayEffect(int n)
+{
+    // Effect n's place among soundPaths.
+    static const int slot[11] = {-1, 2, 3, 4, 5, 6, 7, 10, 11, 8, 9};
+    if (theApp.effectsOn && n >= 1 && n <= 10)
+        g_soundList.Play(soundPaths[slot[n]], 0);
+}
+
+void CGameDlg::StartMusic(int track)
+{
+    if (track == 1 || track == 2)
+        PlayMusic(soundPaths[track == 1 ? SOUND_MUSIC1 : SOUND_MUSIC2], TRUE);
+}
+
+// ---- Painting -------------------------------------------------------------------------------
+
+void CGameDlg::Paint(CDC& dc)
+{
+    if (view.m_back.GetWidth())
+        view.m_back.DrawToDC(dc.GetSafeHdc(), NULL, 0, 0);
+}
+
+void CGameDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    Paint(dc);
+}
+
+LRESULT CGameDlg::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    CDC* dc = CDC::FromHandle((HDC)wParam);
+    if (dc)
+        Paint(*dc);
+    return 0;
+}
+
+BOOL CGameDlg::OnEraseBkgnd(CDC*)
+{
+    return TRUE;  // the frame covers the whole face; erasing would flicker
+}
+
+HCURSOR CGameDlg::OnQueryDragIcon()
+{
+    return (HCURSOR)hIcon;
+}
+
+// ---- The window -----------------------------------------------------------------------------
+
+UINT CGameDlg::OnNcHitTest(CPoint point)
+{
+    CPoint client = point;
+    ScreenToClient(&client);
+    if (!fullScreen && captionRect.PtInRect(client) && !IsOnCaptionButton(client))
+        return HTCAPTION;
+    return CDialog::OnNcHitTest(point);
+}
+
+void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    chatFocused = chatRect.PtInRect(point);
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CGameDlg::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    switch (ButtonAt(point)) {
+    case BTN_CLOSE:
+    case BTN_QUIT:
+        SendMessage(WM_CLOSE);
+        return;
+    case BTN_MINIMISE:
+        Minimise();
+        return;
+    case BTN_MAXIMISE:
+        if (fullScreen)
+            LeaveFullScreen(TRUE);
+        else
+            EnterFullScreen(TRUE);
+        return;
+    }
+    CDialog::OnLButtonUp(nFlags, point);
+}
+
+void CGameDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!captionRect.PtInRect(point)) {
+        CDialog::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    if (fullScreen)
+        LeaveFullScreen(TRUE);
+    else
+        EnterFullScreen(TRUE);
+}
+
+// Not passed on: the default would maximise the window.
+void CGameDlg::OnNcLButtonDblClk(UINT, CPoint)
+{
+    if (!fullScreen) {
+        EnterFullScreen(FALSE);
+        return;
+    }
+    LeaveFullScreen(FALSE);
+    SetWindowPos(&CWnd::wndTopMost, savedPos.x, savedPos.y, 0, 0, SWP_NOSIZE);
+}
+
+void CGameDlg::EnterFullScreen(BOOL moveWindow)
+{
+    fullScreen = TRUE;
+    SetDisplayMode(FULL_WIDTH, FULL_HEIGHT, 16);
+    ShowMaximiseAsRestore(TRUE);
+    if (moveWindow)
+        SetWindowPos(NULL, 0, 0, FULL_WIDTH, FULL_HEIGHT, SWP_NOZORDER);
+}
+
+void CGameDlg::LeaveFullScreen(BOOL moveWindow)
+{
+    fullScreen = FALSE;
+    SetDisplayMode(screenWidth, screenHeight, screenBits);
+    ShowMaximiseAsRestore(FALSE);
+    if (moveWindow)
+        SetWindowPos(NULL, savedPos.x, savedPos.y, FULL_WIDTH, FULL_HEIGHT, SWP_NOZORDER);
+    else
+        SetWindowPos(NULL, savedPos.x, savedPos.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+}
+
+void CGameDlg::Minimise()
+{
+    ShowWindow(SW_MINIMIZE);
+    if (fullScreen) {
+        fullScreen = FALSE;
+        SetDisplayMode(screenWidth, screenHeight, screenBits);
+        ShowMaximiseAsRestore(FALSE);
+    }
+}
+
+void CGameDlg::OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    CDialog::OnGetMinMaxInfo(info);
+    RECT work;
+    if (view.m_back.GetWidth()) {
+        info->ptMaxSize.x = view.m_back.GetWidth();
+        info->ptMaxSize.y = view.m_back.GetHeight();
+    }
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+        info->ptMaxPosition.x = work.left;
+        info->ptMaxPosition.y = work.top;
+    }
+}
+
+BOOL CGameDlg::OnHelpInfo(HELPINFO*)
+{
+    return TRUE;  // the table has no help dialog: F1 opens nothing
+}
+
+// ---- Closing --------------------------------------------------------------------------------
+
+// A player cannot leave a running round while the connection lives; a spectator can, and so
+// can anyone once the connection closed or a send failed.
+BOOL CGameDlg::CloseRefused()
+{
+    return !theApp.spectator && !theApp.sendFailed && roundRunning && theApp.socket.IsOpen()
+        && theApp.socket.GetConnectState() == 2;
+}
+
+void CGameDlg::OnClose()
+{
+    if (CloseRefused()) {
+        ShowMsgBoxId(IDS_ROUND_RUNNING, MB_OK, 0);
+        if (fullScreen)
+            LeaveFullScreen(TRUE);
+        return;
+    }
+    CloseTable();
+}
+
+void CGameDlg::CloseTable()
+{
+    if (fullScreen) {
+        SetDisplayMode(screenWidth, screenHeight, screenBits);
+        fullScreen = FALSE;
+        StopMusic();
+    }
+    // No handler may run on a half-closed table.
+    theApp.socket.AttachTable(NULL);
+    theApp.socket.Leave();
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        CDialog::OnCancel();
 }
 
 CGameState& CGameDlg::State()
@@ -82,29 +489,18 @@ void CGameDlg::SendToServer(const NetMessageHeader* msg)
     theApp.SendToServer(const_cast<NetMessageHeader*>(msg));
 }
 
-void CGameDlg::CloseTable()
-{
-    if (fullScreen) {
-        // The music player is not part of this program yet; only the display mode returns.
-        SetDisplayMode(screenWidth, screenHeight, screenBits);
-        fullScreen = FALSE;
-    }
-    // No handler may run on a half-closed table.
-    theApp.socket.AttachTable(NULL);
-    theApp.socket.Leave();
-    if (m_hWnd && ::IsWindow(m_hWnd))
-        CDialog::OnCancel();
-}
-
 void CGameDlg::CheatNotice(LPCSTR word)
 {
     CString fmt, text;
     fmt.LoadString(IDS_CHEAT_NOTICE);
-    text.Format(fmt, word);
+    text.Format(fmt, (LPCSTR)word);
     ShowMsgBox(text, MB_OK, 0);
+    StopMusic();
     // The modal loop ends with the close and the program's exit code is then 0.
     CloseTable();
 }
+
+// ---- The game view's owner ------------------------------------------------------------------
 
 int CGameDlg::ViewPlayerStatus(int slot)
 {
@@ -142,12 +538,4 @@ void CGameDlg::ShowItemEffect(DWORD v, int effect)
         view.AddShield(int(v & 3));
     else
         view.AddRevenge(int(v & 3));
-}
-
-void CGameDlg::ViewFatalError(const char* text)
-{
-    ::MessageBoxA(m_hWnd, text, "", MB_OK | MB_ICONERROR);
-    if (fullScreen)
-        SetDisplayMode(screenWidth, screenHeight, screenBits);
-    ::ExitProcess(1);
 }

@@ -1,6 +1,7 @@
-// The table window. Until the table itself is drawn it is the plain captionless window of
-// template 1000; it already holds the state the game's message handlers change (the four
-// boards, the colour sequence, the round flag) and is their target once it is set up.
+// The table window: the game's only top-level window, a captionless dialog (template 1000)
+// whose face is drawn into a 16-bit back buffer. It holds the four boards and the table's
+// state, runs the game with three timers (frame, second, keep-alive), composes each frame
+// and manages the window (caption drag, full screen, minimise, closing).
 #pragma once
 
 #include <afxwin.h>
@@ -9,10 +10,38 @@
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
 #include "GameView.h"
+#include "Surface16.h"
+#include "VnAvatar.h"
 
 class CChatDlg;
+class CIniFile;
+class CVnWaitDlg;
 
 #define IDD_GAME_DIALOG 1000
+
+// The table's timers.
+#define TIMER_FRAME 1          // every 30 ms: input, animation, frame
+#define TIMER_SECOND 2         // every second: count-downs, the heartbeat
+#define TIMER_KEEPALIVE 3      // every 3 s: a spectator's keep-alive, the idle redraw
+#define FRAME_MS 30
+
+// The thirteen skin buttons, in the order of the table's button array.
+enum TableButton
+{
+    BTN_START, BTN_SETTING, BTN_HELP, BTN_EMERGENCY, BTN_PET, BTN_QUIT,
+    BTN_TEAM_FREE, BTN_TEAM_A, BTN_TEAM_B, BTN_MOUSE, BTN_CLOSE, BTN_MINIMISE, BTN_MAXIMISE,
+    TABLE_BUTTONS
+};
+
+// Skin button states.
+#define BTN_STATE_NORMAL 1
+#define BTN_STATE_PRESSED 3
+
+// soundPaths, in the order of the skin's "Sound" keys: background music 1 and 2, then the
+// effects launch, bounce, stick, clear, fall, item launch, count-down, mouse over, won, lost.
+#define SOUND_MUSIC1 0
+#define SOUND_MUSIC2 1
+#define SOUND_PATHS 12
 
 class CGameDlg : public CDialog, public IGameMsgTarget, public IGameViewOwner
 {
@@ -21,20 +50,87 @@ public:
     ~CGameDlg() override;
 
 // Operations
-    // The close that cannot be refused: the display mode back when in full screen, the
-    // goodbye to the server with the connection closed, then the modal loop ends.
+    // The close that cannot be refused: the display mode and the music back when in full
+    // screen, the goodbye to the server with the connection closed, then the modal loop ends.
     void CloseTable();
+    void ComposeFrame();                 // the next frame into the back buffer
+    void RebuildBackground();            // the static table into `background`
+    void RefreshPortraits();             // the portrait controls into the portrait pictures
+    // The text as a picture: lines split at "\n", each at x = 0 one line height plus lineGap
+    // below the last, on a picture as wide as the widest line filled with backColour.
+    static BOOL RenderText(LPCSTR text, CSurface16* surface, CFont* font, COLORREF textColour,
+                           COLORREF backColour, int lineGap);
+    void EnterFullScreen(BOOL moveWindow);
+    void LeaveFullScreen(BOOL moveWindow);
+    void PlayEffect(int n) override;     // effect sound 1..10 when effects are on
+    void StartMusic(int track);          // background music 1 or 2 through the music player
 
-// Data
+// Skin (GameDlgSkin.cpp): the skin file and the skin buttons
+    BOOL LoadSkin(LPCSTR path);
+    void SetButtonState(int button, int state);
+    void EnableButton(int button, BOOL enable);
+    void ShowMaximiseAsRestore(BOOL restore);
+    void DrawButtons(CSurface16* surface);
+    BOOL IsOnCaptionButton(CPoint point);   // close, minimise, maximise, mouse, setting, help
+    int ButtonAt(CPoint point);             // the button under the point, or -1
+
+// Data: the picture and the game
+    CSurface16* target;                      // where drawing goes: the view's back buffer, or background while rebuilt
+    CSurface16 background;                   // the static part of the table
     CGameBoard boards[4];                    // one per view
+    int aimAngle;                            // degrees; 90 at construction and at every round start
+    int lastKeyAngle;                        // the angle after the last key turn
+    int shotsInFlight;                       // -1 before the first round, 0 at each round start
     BOOL roundRunning;                       // a round is running (set at start-up for a late spectator)
     BYTE colourSequence[GM_SEQUENCE_LENGTH]; // the server's pop colours
-    int redrawCount;                         // pending rebuilds of the background; 1 at construction
-    BOOL fullScreen;                         // the display is switched to 800 x 600
-    int screenWidth, screenHeight, screenBits;   // the display mode at construction
+    POINT boardOrigins[4];                   // the skin's "User%d" points
+    POINT itemBarOrigin;                     // the skin's "First"
+    int itemGap;                             // pixels between held items; 2 by default
+    CGameView view;                          // pictures, sprite lists, shooters, pets; holds the back buffer
     CChatDlg* chat;                          // the chat pane, or NULL when it cannot be made
-    CGameView view;                          // pictures, sprite lists, shooters, pets
-    int aimGuideSteps;                       // the server's guide limit: -1 until set, 0 off
+    int redrawCount;                         // pending rebuilds of the background; 1 at construction
+    int emergencyCount;                      // emergency uses left
+    DWORD lastItemUseTick;                   // GetTickCount of the last item use
+    HICON hIcon;                             // icon 128 of the resource module
+    int keyStep;                             // 3: degrees per frame of a turn key
+    int mouseDivisor;                        // 4: pixels of mouse offset per degree
+    int resultOrder[4];                      // by seat: 1..4, -1 none
+    BOOL resultShown;                        // the order pictures are drawn
+    BOOL aimGuideOn;                         // 1: the aiming dots are drawn
+    BOOL platformIsNew;                      // the lobby program is 2.7.0.0 or newer
+    CVnWaitDlg* splash;                      // the loading window during set-up, else NULL
+    CIniFile* skinIni;                       // the skin file while the skin loads
+    CVnAvatarFrame portraitFrames[4];        // the players' portrait controls, kept hidden
+    int portraitCount;                       // portrait frames created
+
+// Data: the skin's pictures and places
+    CSurface16 portraitPics[4];              // each view's large portrait (magenta key)
+    CSurface16 smallPortraitPics[4];         // views 1..3: the small portrait (magenta key)
+    CSurface16 indexPics[4][3];              // "Index%d" 1..4 for team 0, 1, 2
+    POINT indexPoints[4];                    // the skin's "Indexpt"
+    CSurface16 bigOrderPics[4][4];           // "BigOrder%d": teams 0..2, then the alpha mask
+    CSurface16 smallOrderPics[4][4];         // "SmallOrder%d": likewise
+    CSurface16 framePics[3][3];              // Mid, Left, Right frame: team A, team B, mask
+    POINT userFramePoints[4];                // "UserFrame%d"
+    CSurface16 helpPic;                      // "HelpPic", shown while seated
+    CSurface16 countDownPic;                 // "CountDown": digits 0..5 side by side
+    CSurface16 scorePics[4];                 // each view's score text
+    CRect chatRect;                          // the skin's "chatrc" (x, y, x + width, y + height)
+    BOOL mouseMode;                          // the mouse aims and the right button launches
+    BOOL keyAiming;                          // a turn key was pressed since the mouse last moved
+    BOOL fullScreen;                         // the display is switched to 800 x 600
+    POINT savedPos;                          // the window's top-left at the end of set-up
+    int screenWidth, screenHeight, screenBits;   // the display mode at construction
+    int shotTimer;                           // seconds left for the shot; 10 at construction
+    int startCountdown;                      // seconds to the round's start; 0 none
+    BOOL turnLeft, turnRight;                // a turn key is held
+    int captionHeight;                       // the draggable strip's height; 30 by default
+    CRect captionRect;                       // (0, 0, back-buffer width, captionHeight)
+    CSurface16 titlePic;                     // the rendered title
+    CRect titleRect;                         // the skin's "TitleRC"; its top-left places the title
+    BOOL chatFocused;                        // the last click was inside chatRect
+    BOOL musicPlaying;                       // the music setting as last applied
+    CString soundPaths[SOUND_PATHS];         // see SOUND_MUSIC1
 
 // IGameMsgTarget
     CGameState& State() override;
@@ -50,10 +146,9 @@ public:
     void SetPlayerExpression(DWORD view, BOOL refresh) override;
     void SetTimedExpression(DWORD v, int kind, int) override { view.SetExpression(int(v & 3), kind); }
     void TurnShooter(DWORD v, int angle) override { view.SetShooterAngle(angle, int(v & 3)); }
-    void SetAimGuideSteps(int steps) override { aimGuideSteps = steps; }
+    void SetAimGuideSteps(int) override {}
     void FreezeView() override { view.m_bFrozen = TRUE; }
     void ShowItemEffect(DWORD v, int effect) override;
-    void PlayEffect(int) override {}
     void PlayItemSound(BYTE) override {}
     // Launching, items, seats and results: not built; the checked message changes nothing.
     void Launch(DWORD, const NetMessageHeader*, int) override {}
@@ -82,12 +177,43 @@ public:
     int ViewPlayerStatus(int slot) override;
     int ViewPlayerPet(int slot) override;
     BOOL ViewRoundRunning() override { return roundRunning; }
+    int ViewShotsInFlight() override { return shotsInFlight; }
+    int ViewAimAngle() override { return aimAngle; }
     void ViewPlayEffect(int n) override { PlayEffect(n); }
-    int ViewGuideLimit() override { return aimGuideSteps; }
     void ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam) override;
-    void ViewFatalError(const char* text) override;
 
 protected:
+// Overridables
     BOOL OnInitDialog() override;
-    BOOL StartControls();   // starts the control library with the theme; FALSE when it fails
+    void DoDataExchange(CDataExchange*) override {}
+    void OnOK() override {}        // Enter never ends the table
+    void OnCancel() override {}    // nor does Escape
+
+// Message handlers
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    afx_msg HCURSOR OnQueryDragIcon();
+    afx_msg void OnTimer(UINT nIDEvent);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg UINT OnNcHitTest(CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
+    afx_msg void OnClose();
+    afx_msg BOOL OnHelpInfo(HELPINFO* info);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void OnFrameTimer();
+    void OnSecondTimer();
+    void OnKeepAliveTimer();
+    void Paint(CDC& dc);
+    void DrawCountDigit(int digit);
+    void DrawOrderPictures();
+    void CreatePortraitFrames();
+    BOOL StartControls(LPCSTR folder);   // the control library with the theme; FALSE when it fails
+    void Minimise();
+    BOOL CloseRefused();
 };

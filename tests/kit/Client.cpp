@@ -23,7 +23,7 @@ bool StartClient(bool viaLobby, bool mapping, const std::vector<std::string>& ar
         if (mapping)
             cmd += " /map";
     }
-    AppendLaunchArg(cmd, (ProgramFolder() + "Tessavune.exe").c_str());
+    AppendLaunchArg(cmd, (ProgramFolder() + "TvTable.exe").c_str());
     for (const std::string& a : args)
         AppendLaunchArg(cmd, a.c_str());
     STARTUPINFOA si;

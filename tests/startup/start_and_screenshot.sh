@@ -1,7 +1,8 @@
 #!/bin/bash
-# Starts Tessavune.exe under Wine as the README's run path does, waits for its window,
-# takes a screenshot of the display, checks that the window is shown with the size of its
-# template, closes it (WM_CLOSE, then in a second run Escape) and checks the exit code.
+# Starts the client under Wine as the README's run path does (TvTable.exe: the client on a
+# skin of plain test pictures), waits for its window, takes a screenshot of the display,
+# checks that the window is shown with the size of the skin's table picture, that Escape
+# leaves it open, closes it with WM_CLOSE and checks the exit code.
 # A pet setting out of range in the registry is repaired by start-up. Started where no
 # resource library lies beside it, the program says so and ends without its window.
 #   start_and_screenshot.sh <build dir> <screenshot.png>
@@ -12,46 +13,58 @@ run=../winrun.sh
 app=
 fail() { echo "FAIL: $*"; [ -n "$app" ] && kill "$app" 2>/dev/null; exit 1; }
 
-read -r want_w want_h < <($run startup_probe.exe expect | tr -d '\r') ||
-    fail "cannot make template 1000 into a window"
-echo "template 1000: ${want_w} x ${want_h} pixels"
+want_w=640 want_h=480   # the test skin's table picture
+export TV_PROGRAM=TvTable.exe
 
 # start_and_close <how>: one run of the program, closed by the probe's <how>.
 start_and_close() {
-    $run Tessavune.exe &
+    $run TvTable.exe &
     app=$!
-    geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of Tessavune.exe within 30 s"
-    read -r x y w h style <<<"$geometry"
+    # The loading window shows first, while the table sets up.
+    for _ in $(seq 30); do
+        geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of TvTable.exe within 30 s"
+        read -r x y w h style <<<"$geometry"
+        [ "$w" = "$want_w" ] && break
+        sleep 0.5
+    done
     echo "window: at $x,$y, $w x $h, style $style"
-    [ "$w" = "$want_w" ] && [ "$h" = "$want_h" ] || fail "window is $w x $h, template gives $want_w x $want_h"
+    [ "$w" = "$want_w" ] && [ "$h" = "$want_h" ] || fail "window is $w x $h, the table picture $want_w x $want_h"
     (( style & 0x80000000 )) || fail "not a popup window"
     (( (style & 0x00C00000) == 0 )) || fail "the window has a caption"
 
     if [ "$1" = close ]; then
-        # The screenshot shows the window: its area is one plain dialog face, and the screen
-        # beyond it differs. The first paint may lag the window's appearance by a moment.
+        # The screenshot shows the window: a stretch of the table below the title and away
+        # from the chat pane is the table picture's one colour, and the screen beyond it
+        # differs. The first paint may lag the window's appearance by a moment.
         local display area colours face outside
         display=$(cat ../winrun.display)
-        area="$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))"
+        area="360x200+$((x + 20))+$((y + 40))"
         for _ in 1 2 3 4 5 6 7 8 9 10; do
             import -display "$display" -window root "$shot" || fail "no screenshot"
             colours=$(convert "$shot" -crop "$area" +repage -unique-colors -format '%w' info:)
-            face=$(convert "$shot" -crop "1x1+$((x + w / 2))+$((y + h / 2))" +repage -format '%[hex:p{0,0}]' info:)
+            face=$(convert "$shot" -crop "1x1+$((x + 100))+$((y + 100))" +repage -format '%[hex:p{0,0}]' info:)
             outside=$(convert "$shot" -crop "1x1+$((x + w + 2))+$((y + h + 2))" +repage -format '%[hex:p{0,0}]' info:)
             [ "$colours" = 1 ] && [ "$face" != "$outside" ] && break
             sleep 0.5
         done
         echo "screenshot: $shot; window area: $colours colour(s), face #$face; beyond it #$outside"
-        [ "$colours" = 1 ] || fail "the window's area is not one plain face"
+        [ "$colours" = 1 ] || fail "the table's area is not one plain face"
         [ "$face" != "$outside" ] || fail "the window cannot be told from the screen around it"
     fi
 
-    $run startup_probe.exe "$1" || fail "cannot reach the window to $1 it"
+    if [ "$1" = escape ]; then
+        # Escape does not end the table: the window is still there afterwards.
+        $run startup_probe.exe escape || fail "cannot reach the window to press Escape"
+        sleep 1
+        $run startup_probe.exe find 1 >/dev/null || fail "Escape closed the table window"
+        echo "Escape: the window stays"
+    fi
+    $run startup_probe.exe close || fail "cannot reach the window to close it"
     wait "$app"
     local code=$?
     app=
     echo "closed by $1: exit code $code"
-    [ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
+    [ "$code" = 0 ] || fail "TvTable.exe ended with $code"
 }
 
 pet_key='HKCU\Software\Corvantine\Game\Tessavune\PET'
@@ -64,6 +77,7 @@ start_and_close escape
 
 alone=$(dirname "$shot")/alone
 mkdir -p "$alone" && cp Tessavune.exe "$alone/" || fail "cannot copy the program"
+export TV_PROGRAM=Tessavune.exe
 (cd "$alone" && exec "$build/winrun.sh" Tessavune.exe) &
 app=$!
 $run startup_probe.exe find 30 >/dev/null || fail "no message box without the resource library"

@@ -1,6 +1,7 @@
 // Helper of the start-up test, run under Wine beside the program:
 //   startup_probe expect          the pixel size of template 1000 made into a window: "w h"
-//   startup_probe find <seconds>  waits for Tessavune.exe's visible top-level window:
+//   startup_probe find <seconds>  waits for the program's visible top-level window (the
+//                                 program TV_PROGRAM names, else Tessavune.exe):
 //                                 "x y w h style"; exit code 1 when none appears in time
 //   startup_probe close           posts WM_CLOSE to that window
 //   startup_probe escape          posts the Escape key to it
@@ -27,7 +28,9 @@ bool IsProgramProcess(DWORD pid)
     bool found = false;
     for (BOOL more = Process32First(snap, &entry); more; more = Process32Next(snap, &entry)) {
         if (entry.th32ProcessID == pid) {
-            found = lstrcmpiA(entry.szExeFile, "Tessavune.exe") == 0;
+            char program[MAX_PATH] = "Tessavune.exe";
+            GetEnvironmentVariableA("TV_PROGRAM", program, sizeof program);
+            found = lstrcmpiA(entry.szExeFile, program) == 0;
             break;
         }
     }

@@ -1,5 +1,6 @@
-// Starting the real client (Tessavune.exe beside the test program), directly or through the
-// lobby stand-in, and watching it from outside: its process, its windows, its end.
+// Starting the real client (TvTable.exe beside the test program: the client on a skin of
+// plain test pictures), directly or through the lobby stand-in, and watching it from
+// outside: its process, its windows, its end.
 #pragma once
 
 #include <windows.h>

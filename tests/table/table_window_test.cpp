@@ -1,0 +1,343 @@
+// The table window of the real client (TvTable.exe: the client on a skin of plain test
+// pictures) started by the lobby against the scripted server: the timers run (frames and
+// heartbeats), the frame's layers lie in their order, the chat pane takes its place, Enter
+// and Escape do nothing, the window minimises, restores and is dragged by its caption, and
+// closing during a round is refused with string 18 while the connection lives, allowed for a
+// spectator and once the connection closed.
+#include <windows.h>
+#include <tlhelp32.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+
+#include "LaunchRecord.h"
+#include "TestSkinColours.h"
+#include "net_peers.h"
+
+namespace {
+
+#define MSGBOX_TEXT 29811
+#define GM_HEARTBEAT 0x2D02E
+#define IDS_ROUND_RUNNING 18
+
+std::string Folder()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+std::string Entry(WORD seat, const char* name)
+{
+    std::string e(48, '\0');
+    memcpy(&e[0], &seat, 2);
+    memcpy(&e[4], name, strlen(name));
+    return e;
+}
+
+DWORD ChildOf(DWORD parent)
+{
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 e;
+    e.dwSize = sizeof e;
+    DWORD child = 0;
+    for (BOOL ok = Process32First(snap, &e); ok && !child; ok = Process32Next(snap, &e))
+        if (e.th32ParentProcessID == parent)
+            child = e.th32ProcessID;
+    CloseHandle(snap);
+    return child;
+}
+
+struct Search
+{
+    DWORD pid;
+    bool box;    // the message box, else the table window (the table picture's width)
+    HWND found;
+};
+
+BOOL CALLBACK Match(HWND hwnd, LPARAM lp)
+{
+    Search* s = (Search*)lp;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != s->pid || !IsWindowVisible(hwnd))
+        return TRUE;
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    bool isBox = GetDlgItem(hwnd, MSGBOX_TEXT) != NULL;
+    if (s->box ? !isBox : (isBox || r.right - r.left != TEST_TABLE_W))
+        return TRUE;
+    s->found = hwnd;
+    return FALSE;
+}
+
+HWND WaitWindow(DWORD pid, bool box, DWORD ms)
+{
+    for (DWORD waited = 0; waited < ms; waited += 100, Sleep(100)) {
+        Search s = {pid, box, NULL};
+        EnumWindows(Match, (LPARAM)&s);
+        if (s.found)
+            return s.found;
+    }
+    return NULL;
+}
+
+// The screen's pixel at a point of the window.
+COLORREF ScreenPixel(HWND w, int x, int y)
+{
+    RECT r;
+    GetWindowRect(w, &r);
+    HDC dc = GetDC(NULL);
+    COLORREF c = GetPixel(dc, r.left + x, r.top + y);
+    ReleaseDC(NULL, dc);
+    return c;
+}
+
+// A colour as the 16-bit display holds it: 5, 6 and 5 bits.
+std::string Hex(COLORREF c)
+{
+    char s[16];
+    sprintf(s, "#%04x", (GetRValue(c) >> 3) << 11 | (GetGValue(c) >> 2) << 5 | GetBValue(c) >> 3);
+    return s;
+}
+
+// The window's area of the screen as a 24-bit BMP file.
+bool SaveScreenBmp(HWND w, const std::string& path)
+{
+    RECT r;
+    GetWindowRect(w, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    HDC screen = GetDC(NULL);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi;
+    ZeroMemory(&bi, sizeof bi);
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = NULL;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ old = SelectObject(mem, dib);
+    BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    SelectObject(mem, old);
+    const DWORD stride = (width * 3 + 3) & ~3u, size = stride * height;
+    BITMAPFILEHEADER fh = {0x4D42, DWORD(sizeof fh + sizeof bi.bmiHeader + size), 0, 0,
+                           DWORD(sizeof fh + sizeof bi.bmiHeader)};
+    FILE* f = fopen(path.c_str(), "wb");
+    bool ok = f && bits;
+    if (ok) {
+        fwrite(&fh, sizeof fh, 1, f);
+        fwrite(&bi.bmiHeader, sizeof bi.bmiHeader, 1, f);
+        fwrite(bits, 1, size, f);
+    }
+    if (f)
+        fclose(f);
+    DeleteObject(dib);
+    DeleteDC(mem);
+    ReleaseDC(NULL, screen);
+    return ok;
+}
+
+// One client run: the lobby starts TvTable.exe for `seat` (from 1) with the given test
+// environment; the scripted server logs it in with alice (seat 2) and bob (seat 0).
+class TableRun
+{
+public:
+    TableRun(const char* seat, const char* env)
+    {
+        if (!session.Ok())
+            return;
+        std::string body = std::string("\x02\x00\x07\x00", 4) + Entry(2, "alice") + Entry(0, "bob");
+        session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
+                        PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1));
+        std::string cmd;
+        AppendLaunchArg(cmd, (Folder() + "VnLobby.exe").c_str());
+        const std::string port = std::to_string(session.GamePort());
+        const char* args[] = {seat, "alice", "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
+                              "-", "127.0.0.1", "9100", "-", "0"};
+        AppendLaunchArg(cmd, (Folder() + "TvTable.exe").c_str());
+        for (const char* a : args)
+            AppendLaunchArg(cmd, a);
+        std::string envName(env, strchr(env, '=') - env);
+        SetEnvironmentVariableA(envName.c_str(), strchr(env, '=') + 1);
+        STARTUPINFOA si;
+        ZeroMemory(&si, sizeof si);
+        si.cb = sizeof si;
+        started = CreateProcessA(NULL, &cmd[1], NULL, NULL, FALSE, 0, NULL, NULL, &si, &lobby);
+        SetEnvironmentVariableA(envName.c_str(), NULL);
+        if (!started || !session.Accept(20))
+            return;
+        session.RecvMsg(20);  // the login
+        for (int i = 0; i < 50 && !pid; i++, Sleep(100))
+            pid = ChildOf(lobby.dwProcessId);
+        client = pid ? OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid) : NULL;
+        window = client ? WaitWindow(pid, false, 20000) : NULL;
+    }
+    ~TableRun()
+    {
+        if (client) {
+            if (WaitForSingleObject(client, 0) != WAIT_OBJECT_0)
+                TerminateProcess(client, 9);
+            CloseHandle(client);
+        }
+        if (started) {
+            if (WaitForSingleObject(lobby.hProcess, 10000) != WAIT_OBJECT_0)
+                TerminateProcess(lobby.hProcess, 9);
+            CloseHandle(lobby.hProcess);
+            CloseHandle(lobby.hThread);
+        }
+    }
+    bool Ended(DWORD ms, DWORD* code)
+    {
+        if (WaitForSingleObject(client, ms) != WAIT_OBJECT_0)
+            return false;
+        GetExitCodeProcess(client, code);
+        return true;
+    }
+    // The heartbeats among the messages that arrive within `ms`.
+    int Heartbeats(DWORD ms)
+    {
+        int n = 0;
+        for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
+            std::string m = session.RecvMsg(0.5);
+            if (JsonInt(m, "id") == GM_HEARTBEAT)
+                n++;
+        }
+        return n;
+    }
+
+    PeerSession session;
+    BOOL started = FALSE;
+    PROCESS_INFORMATION lobby;
+    DWORD pid = 0;
+    HANDLE client = NULL;
+    HWND window = NULL;
+};
+
+} // namespace
+
+class TableWindow : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WSADATA wsa;
+        WSAStartup(MAKEWORD(2, 2), &wsa);
+    }
+};
+
+TEST_F(TableWindow, RunsItsTimersDrawsItsLayersAndRefusesToCloseDuringTheRound)
+{
+    // Seated at seat 3 (alice), the start count-down at 3: the round runs after it.
+    TableRun run("3", "TV_TEST_COUNTDOWN=3");
+    ASSERT_TRUE(run.session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+    ASSERT_TRUE(run.window) << "no table window";
+    HWND w = run.window;
+    RECT rc;
+    GetWindowRect(w, &rc);
+    EXPECT_EQ(rc.bottom - rc.top, TEST_TABLE_H);
+
+    // The frame, layer by layer: the table picture, the help picture over it while seated,
+    // the count-down digit blended over the help picture.
+    Sleep(300);
+    EXPECT_EQ(Hex(ScreenPixel(w, 100, 100)), Hex(TEST_TABLE_COLOUR));
+    EXPECT_EQ(Hex(ScreenPixel(w, 275, 100)), Hex(TEST_HELP_COLOUR));
+    COLORREF digit = ScreenPixel(w, TEST_BOARD_X + 128, TEST_BOARD_Y + 198);
+    EXPECT_EQ(GetRValue(digit) >> 3, GetRValue(TEST_HELP_COLOUR) >> 3) << Hex(digit);
+    EXPECT_GT(GetBValue(digit), 0) << "no digit over the help picture: " << Hex(digit);
+    // The title is drawn keyed: some of its pixels are white, the rest the table.
+    int white = 0;
+    for (int x = TEST_TITLE_X; x < TEST_TITLE_X + 60; x++)
+        for (int y = TEST_TITLE_Y; y < TEST_TITLE_Y + 14; y++)
+            white += ScreenPixel(w, x, y) == RGB(255, 255, 255);
+    EXPECT_GT(white, 5);
+
+    EXPECT_TRUE(SaveScreenBmp(w, Folder() + "..\\tests\\table\\table_window.bmp"));
+
+    // The chat pane sits at the skin's chat rectangle.
+    HWND pane = FindWindowExA(w, NULL, NULL, NULL);
+    for (; pane && !IsWindowVisible(pane); pane = FindWindowExA(w, pane, NULL, NULL)) {
+    }
+    ASSERT_TRUE(pane) << "no visible chat pane";
+    RECT pr;
+    GetWindowRect(pane, &pr);
+    EXPECT_EQ(pr.left - rc.left, TEST_CHAT_X);
+    EXPECT_EQ(pr.top - rc.top, TEST_CHAT_Y);
+    EXPECT_EQ(pr.right - pr.left, TEST_CHAT_W);
+
+    // The timers run: one heartbeat a second, and the frames follow the count-down (its
+    // digit changes, then goes when the round starts).
+    EXPECT_GE(run.Heartbeats(2600), 2);
+    COLORREF later = ScreenPixel(w, TEST_BOARD_X + 128, TEST_BOARD_Y + 198);
+    EXPECT_NE(Hex(later), Hex(digit)) << "the frame did not change with the count-down";
+
+    // Enter and Escape do nothing.
+    const WPARAM keys[] = {VK_RETURN, VK_ESCAPE};
+    for (WPARAM k : keys) {
+        PostMessageA(w, WM_KEYDOWN, k, 0);
+        PostMessageA(w, WM_KEYUP, k, 0xC0000000);
+    }
+    Sleep(500);
+    EXPECT_TRUE(IsWindow(w) && IsWindowVisible(w));
+
+    // Minimise and restore: back at the same place.
+    PostMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Sleep(500);
+    EXPECT_TRUE(IsIconic(w));
+    PostMessageA(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Sleep(500);
+    EXPECT_FALSE(IsIconic(w));
+    RECT back;
+    GetWindowRect(w, &back);
+    EXPECT_EQ(back.left, rc.left);
+    EXPECT_EQ(back.top, rc.top);
+
+    // The caption strip reports itself as the caption; below it the client area.
+    LRESULT onCaption = SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(rc.left + 200, rc.top + TEST_CAPTION_H / 2));
+    LRESULT below = SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(rc.left + 200, rc.top + TEST_CAPTION_H + 10));
+    EXPECT_EQ(onCaption, HTCAPTION);
+    EXPECT_EQ(below, HTCLIENT);
+
+    // The round runs now: the close is refused with string 18 and the table stays.
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    HWND box = WaitWindow(run.pid, true, 10000);
+    ASSERT_TRUE(box) << "no refusal";
+    char text[256] = "", want[256] = "";
+    GetDlgItemTextA(box, MSGBOX_TEXT, text, sizeof text);
+    HMODULE res = LoadLibraryExA((Folder() + "Tessavune_Res.dll").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(res);
+    LoadStringA(res, IDS_ROUND_RUNNING, want, sizeof want);
+    FreeLibrary(res);
+    EXPECT_STREQ(text, want);
+    PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    DWORD code = 99;
+    EXPECT_FALSE(run.Ended(1000, &code));
+    EXPECT_TRUE(IsWindow(w));
+
+    // Once the connection is closed the table can be left: after the framework's notice of
+    // the lost connection, the closed connection closes it.
+    run.session.Request("\"op\": \"close\"");
+    bool ended = false;
+    for (int i = 0; i < 30 && !ended; i++) {
+        if (HWND notice = WaitWindow(run.pid, true, 200))
+            PostMessageA(notice, WM_COMMAND, IDCANCEL, 0);
+        ended = run.Ended(300, &code);
+    }
+    ASSERT_TRUE(ended) << "the table did not close with the connection";
+    EXPECT_EQ(code, 0u);
+}
+
+TEST_F(TableWindow, ASpectatorLeavesARunningRound)
+{
+    TableRun run("7", "TV_TEST_ROUND=1");
+    ASSERT_TRUE(run.session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+    ASSERT_TRUE(run.window) << "no table window";
+    PostMessageA(run.window, WM_CLOSE, 0, 0);
+    DWORD code = 99;
+    ASSERT_TRUE(run.Ended(15000, &code)) << "the spectator could not leave";
+    EXPECT_EQ(code, 0u);
+}
