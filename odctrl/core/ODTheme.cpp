@@ -6,6 +6,7 @@
 #include "ODLoaders.h"
 
 #include <algorithm>
+#include <string.h>
 #include <string>
 
 namespace {
@@ -99,6 +100,19 @@ HINSTANCE ODGetModuleInstance() {
     if (!instance)
         instance = AfxGetInstanceHandle();
     return instance;
+}
+
+void __stdcall DDX_ODControl(CDataExchange* dx, int idc, CWnd& control) {
+    if (!dx || control.GetSafeHwnd())
+        return;
+    HWND item = dx->PrepareCtrl(idc);
+    const char* name = control.GetRuntimeClass()->m_lpszClassName;
+    if (!name || (strcmp(name, "CODEdit") && strcmp(name, "CODComboBox") &&
+                  strcmp(name, "CODComboList")))
+        return;
+    CODDlgItemAttach* attach = dynamic_cast<CODDlgItemAttach*>(&control);
+    if (!attach || !attach->AttachDlgItem(CWnd::FromHandle(item)))
+        AfxThrowNotSupportedException();
 }
 
 BOOL ODSetWindowProps(HWND window, const char* name, int value) {

@@ -17,6 +17,7 @@
 
 class CDC;
 class CODImage;
+class CWnd;
 
 enum {
     ODIMAGE_DESC_SIZE = 256,   // an image description in a class-default record
@@ -62,6 +63,19 @@ void* ODLoadDialogTemplate(UINT id);
 void ODDrawBitmap(CDC* dc, const RECT* rect, HBITMAP bitmap, int mode);
 // The program module's instance handle, cached at the first call.
 HINSTANCE ODGetModuleInstance();
+
+// The attach operation of the library classes that take over a dialog item ("CODEdit",
+// "CODComboBox", "CODComboList"): FALSE when the item cannot be taken over.
+class CODDlgItemAttach {
+public:
+    virtual ~CODDlgItemAttach() {}
+    virtual BOOL AttachDlgItem(CWnd* item) = 0;
+};
+class CDataExchange;
+// Replaces dialog item idc by control when control is one of those classes and has no window
+// yet; any other control is left without a window. A refused attach raises the class
+// library's not-supported exception.
+void __stdcall DDX_ODControl(CDataExchange* dx, int idc, CWnd& control);
 
 // The registered "ChangeThemeMsg": sent (no parameters) to library windows that should read
 // the theme again; the hidden theme window reloads it and returns 0.
