@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ODButtonDefaults.h"
+#include "RC6Cipher.h"
 #include "ODComboBoxDefaults.h"
 #include "ODComboListDefaults.h"
 #include "ODDialogDefaults.h"
@@ -260,6 +261,37 @@ TEST(ThemeManager, ChangeThemeMsgRepaintsAThemedWindow) {
     wnd.DestroyWindow();
     WriteFile("theme_test_a.ini", kThemeA);
     ASSERT_EQ(1, ODReloadTheme());
+}
+
+std::string ReadFile(const char* name) {
+    std::string out;
+    FILE* f = fopen(BinPath(name).c_str(), "rb");
+    if (!f)
+        return out;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        out += (char)c;
+    fclose(f);
+    return out;
+}
+
+// An enciphered theme is read as it is and never written back, in either form.
+TEST(ThemeManager, EncipheredThemeIsOnlyRead) {
+    std::string text = std::string(kThemeA) + "[ODEdit]\r\nBorderWidth=6\r\n";
+    std::string file = std::string("\x01\xBE\x02\xED", 4) + text;
+    CRC6Cipher cipher;
+    ASSERT_TRUE(cipher.SetKey((const BYTE*)CVnIniFile::GetDefaultKey().c_str(),
+                              8 * (int)CVnIniFile::GetDefaultKey().size()));
+    cipher.Encrypt((BYTE*)&file[4], (int)text.size());
+    WriteFile("theme_test_a.ini", file);
+    ASSERT_EQ(1, ODReloadTheme());
+    EXPECT_EQ(6, g_odEditDefaults.BorderWidth);
+    ASSERT_EQ(1, ODReloadTheme());
+    EXPECT_EQ(file, ReadFile("theme_test_a.ini"));
+    WriteFile("theme_test_a.ini", kThemeA);
+    ASSERT_EQ(1, ODReloadTheme());
+    EXPECT_EQ(std::string(kThemeA), ReadFile("theme_test_a.ini"));
+    EXPECT_EQ(3, g_odEditDefaults.BorderWidth);
 }
 
 TEST(ThemeManager, LibraryPaths) {
