@@ -348,6 +348,47 @@ TEST(TxtMovWindow, ScrollsOnItsOwnersTimer)
     EXPECT_EQ(ticks, stopped);
 }
 
+TEST(TxtMovWindow, AStepInvalidatesTheRowsOldAndNewPlaces)
+{
+    Owner owner(80, 80, 200, 60);
+    // Paints leave the update region as it is, for the checks.
+    owner.parent.answer = [](UINT m, WPARAM, LPARAM, LRESULT* result) {
+        *result = 0;
+        return m == WM_PAINT;
+    };
+    HWND hwnd = owner.parent.hwnd();
+    RECT client = {0, 0, 200, 60};
+    HDC hdc = GetDC(hwnd);
+    CDC dc;
+    dc.Attach(hdc);
+    CODTxtMov t, first, second;
+    t.SetText("<TR Pos=0 MovingPos=7><TD>ab</TD></TR><TR Pos=4><TD>row</TD></TR>");
+    first.SetText("<TR><TD>ab</TD></TR>");
+    second.SetText("<TR><TD>row</TD></TR>");
+    t.Draw(&dc, &client);
+    SIZE a = first.GetContentSize(&dc), b = second.GetContentSize(&dc);
+    dc.Detach();
+    ReleaseDC(hwnd, hdc);
+    ValidateRect(hwnd, NULL);
+
+    t.Step();  // no owner: nothing is marked
+    EXPECT_UPDATE_REGION(hwnd);
+    t.ResetOffsets();
+    t.SetOwner(&owner.wnd, 5, TRUE);
+    RECT row0 = {0, 0, a.cx, a.cy}, row1 = {0, a.cy + 4, b.cx, a.cy + 4 + b.cy};
+    t.Draw(NULL, &client);
+    EXPECT_UPDATE_REGION(hwnd, row0, row1);
+    ValidateRect(hwnd, NULL);
+    t.Step();
+    RECT moved = {7, 0, 7 + a.cx, a.cy};
+    EXPECT_UPDATE_REGION(hwnd, row0, moved, row1);
+    ValidateRect(hwnd, NULL);
+    // Another client flag: the owner's frame is repainted instead, nothing is invalidated.
+    t.SetOwner(&owner.wnd, 5, FALSE);
+    t.Step();
+    EXPECT_UPDATE_REGION(hwnd);
+}
+
 TEST(TxtMovWindow, WorkerScrollsWithoutAnOwnerAndEndsWithTheTextMover)
 {
     CODTxtMov* t = new CODTxtMov;
