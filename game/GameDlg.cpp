@@ -43,7 +43,7 @@ END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg()
     : CDialog(IDD_GAME_DIALOG), target(NULL), aimAngle(90), lastKeyAngle(90), shotsInFlight(-1),
-      roundRunning(FALSE), itemGap(2), chat(NULL), redrawCount(1), emergencyCount(0), lastItemUseTick(0),
+      roundRunning(FALSE), itemGap(2), chat(NULL), redrawCount(1), aimGuideSteps(-1), emergencyCount(0), lastItemUseTick(0),
       hIcon(NULL), keyStep(3), mouseDivisor(4), resultShown(FALSE), aimGuideOn(TRUE), platformIsNew(FALSE),
       splash(NULL), skinIni(NULL), portraitCount(0), mouseMode(FALSE), keyAiming(FALSE), fullScreen(FALSE),
       shotTimer(10), startCountdown(0), turnLeft(FALSE), turnRight(FALSE), captionHeight(30),
@@ -538,4 +538,12 @@ void CGameDlg::ShowItemEffect(DWORD v, int effect)
         view.AddShield(int(v & 3));
     else
         view.AddRevenge(int(v & 3));
+}
+
+void CGameDlg::ViewFatalError(const char* text)
+{
+    ::MessageBoxA(m_hWnd, text, "", MB_OK | MB_ICONERROR);
+    if (fullScreen)
+        SetDisplayMode(screenWidth, screenHeight, screenBits);
+    ::ExitProcess(1);
 }

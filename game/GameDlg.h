@@ -89,6 +89,7 @@ public:
     CGameView view;                          // pictures, sprite lists, shooters, pets; holds the back buffer
     CChatDlg* chat;                          // the chat pane, or NULL when it cannot be made
     int redrawCount;                         // pending rebuilds of the background; 1 at construction
+    int aimGuideSteps;                       // the server's guide limit: -1 until set, 0 off
     int emergencyCount;                      // emergency uses left
     DWORD lastItemUseTick;                   // GetTickCount of the last item use
     HICON hIcon;                             // icon 128 of the resource module
@@ -146,7 +147,7 @@ public:
     void SetPlayerExpression(DWORD view, BOOL refresh) override;
     void SetTimedExpression(DWORD v, int kind, int) override { view.SetExpression(int(v & 3), kind); }
     void TurnShooter(DWORD v, int angle) override { view.SetShooterAngle(angle, int(v & 3)); }
-    void SetAimGuideSteps(int) override {}
+    void SetAimGuideSteps(int steps) override { aimGuideSteps = steps; }
     void FreezeView() override { view.m_bFrozen = TRUE; }
     void ShowItemEffect(DWORD v, int effect) override;
     void PlayItemSound(BYTE) override {}
@@ -180,7 +181,9 @@ public:
     int ViewShotsInFlight() override { return shotsInFlight; }
     int ViewAimAngle() override { return aimAngle; }
     void ViewPlayEffect(int n) override { PlayEffect(n); }
+    int ViewGuideLimit() override { return aimGuideSteps; }
     void ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam) override;
+    void ViewFatalError(const char* text) override;
 
 protected:
 // Overridables
