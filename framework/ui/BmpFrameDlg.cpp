@@ -143,6 +143,14 @@ void CBmpFrameDlg::DrawFrame()
     HDC dc = ::GetWindowDC(m_hWnd);
     if (!dc)
         return;
+    PaintFrame(dc);
+    ::ReleaseDC(m_hWnd, dc);
+}
+
+void CBmpFrameDlg::PaintFrame(HDC dc)
+{
+    if (!m_hWnd || !FrameLoaded())
+        return;
     CSize s = WindowSize();
     int W = s.cx, H = s.cy;
     const CSize* z = m_frameSize;
@@ -170,7 +178,6 @@ void CBmpFrameDlg::DrawFrame()
         ::SelectObject(mem, old);
         ::DeleteDC(mem);
     }
-    ::ReleaseDC(m_hWnd, dc);
 }
 
 void CBmpFrameDlg::OnDestroy()

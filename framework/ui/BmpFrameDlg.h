@@ -28,6 +28,8 @@ public:
 
     // Draws the frame and the close button on the window's device context.
     virtual void DrawFrame();
+    // The same on dc, in window coordinates.
+    virtual void PaintFrame(HDC dc);
 
     // In window coordinates of a window cx x cy.
     CRect GetCloseButtonRect(int cx, int cy) const;

@@ -159,13 +159,10 @@ void CWebNoticeDlg::BuildRegion()
         ::DeleteObject(region);
 }
 
-void CWebNoticeDlg::DrawFrame()
+void CWebNoticeDlg::PaintFrame(HDC dc)
 {
-    CBmpFrameDlg::DrawFrame();
+    CBmpFrameDlg::PaintFrame(dc);
     if (!m_hWnd)
-        return;
-    HDC dc = ::GetWindowDC(m_hWnd);
-    if (!dc)
         return;
     CSize s = WindowSize();
     RECT rc = {0, 8, s.cx, s.cy};
@@ -174,7 +171,6 @@ void CWebNoticeDlg::DrawFrame()
     ::SetBkMode(dc, TRANSPARENT);
     ::DrawTextA(dc, m_strTitle, m_strTitle.GetLength(), &rc, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     ::SelectObject(dc, old);
-    ::ReleaseDC(m_hWnd, dc);
 }
 
 void CWebNoticeDlg::OnCancel()

@@ -29,7 +29,7 @@ public:
     void Resize(int width, int height);
     BOOL LoadFrameBitmaps();
     void BuildRegion();
-    void DrawFrame() override;
+    void PaintFrame(HDC dc) override;
 
     const CString& GetTitle() const { return m_strTitle; }
     const CString& GetUrl() const { return m_strUrl; }

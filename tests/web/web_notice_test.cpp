@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "WebNoticeDlg.h"
+#include "tvkit/Pixels.h"
 #include "ui_win_helpers.h"
 
 namespace {
@@ -108,23 +109,34 @@ TEST_F(WebNotice, ShowsTheServedPageInsideTheFrame)
     EXPECT_EQ(dlg.GetBrowser().GetWidth(), client.Width());
     EXPECT_EQ(dlg.GetBrowser().GetHeight(), client.Height());
 
-    // From the screen; other tests' windows may pass over it for a moment.
+    // The frame as drawn, in window coordinates: the left edge's colour, and the close
+    // button's normal face.
+    tvkit::Dib frame(420, 300);
+    frame.Fill(0x000000);
+    dlg.PaintFrame(frame.dc());
+    // (The bitmaps are the screen's kind: on a 16-bit screen their colours are its own.)
+    EXPECT_TRUE(Near(frame.At(2, 150), 0x4678BE));
+    EXPECT_TRUE(Near(frame.At(417, 150), 0x4678BE));
+    CRect button = dlg.GetCloseButtonRect(420, 300);
+    EXPECT_TRUE(Near(frame.At(button.left + 3, button.top + 3), 0x4678BE));
+    EXPECT_EQ(frame.At(1, 1), 0x000000u);  // outside the rounded corner: not drawn
+    // The page's own area is the browser's: white around its text.
+    HWND page = GetWindow(dlg.GetBrowser().m_hWnd, GW_CHILD);
+    ASSERT_NE(page, (HWND)NULL);
+    tvkit::Picture inside = tvkit::PrintClient(page);
+    ASSERT_EQ(inside.width, client.Width() - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(inside.At(inside.width - 3, inside.height - 3), 0xFFFFFFu);
+
+    // The picture as the screen shows it; other tests' windows may pass over it for a moment.
     uitest::Picture pic;
-    for (int tries = 0; tries < 20; ++tries) {
+    for (int tries = 0; tries < 10; ++tries) {
         dlg.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         uitest::Pump(150);
         pic = uitest::WindowPixels(dlg.m_hWnd);
-        if (pic.width == 420 && Near(pic.At(2, 150), 0x4678BE) && Near(pic.At(417, 150), 0x4678BE))
+        if (pic.width == 420 && Near(pic.At(2, 150), 0x4678BE))
             break;
     }
-    ASSERT_EQ(pic.width, 420);
     EXPECT_TRUE(uitest::SavePicture(pic, "web_notice.bmp"));
-    // The frame as drawn: the left edge's colour, and the close button's normal face.
-    EXPECT_TRUE(Near(pic.At(2, 150), 0x4678BE)) << std::hex << pic.At(2, 150);
-    CRect button = dlg.GetCloseButtonRect(420, 300);
-    EXPECT_TRUE(Near(pic.At(button.left + 3, button.top + 3), 0x4678BE));
-    // The page's own area is the browser's: white around its text.
-    EXPECT_TRUE(Near(pic.At(kLeft + client.Width() - 3, kTop + client.Height() - 3), 0xFFFFFF));
 }
 
 TEST_F(WebNotice, SizesStayBetweenTheFrameAndTheWorkArea)
