@@ -143,6 +143,18 @@ TEST_F(WindowFixture, ComposedFrameShowsBoardsFlightsAndEffects)
     POINT c;
     owner.boards[0].GetCellPos(5, 2, &c);
     EXPECT_NE(view.m_back.GetPixel16(c.x, c.y), view.m_bkbmp.GetPixel16(c.x, c.y));
+    // The shield (keyed additive scaled, through the animation's draw) brightens its ring
+    // over the lost board's frame: the top of the ring, below the board's pops.
+    const Sprite* shield = NULL;
+    for (int i = 0; i < view.m_lists[3].GetCount(); i++) {
+        const Sprite* s = static_cast<const Sprite*>(view.m_lists[3].GetAt(i));
+        if (!(s->tag & ViewFx::kFlightTag) && s->picture == &view.m_shieldAnim)
+            shield = s;
+    }
+    ASSERT_NE(shield, nullptr);
+    const int rx = shield->x + 75, ry = shield->y + 140;   // on the ring, lower edge
+    const WORD lit = view.m_back.GetPixel16(rx, ry), under = view.m_bkbmp.GetPixel16(rx, ry);
+    EXPECT_GT(lit & 0x1F, under & 0x1F) << std::hex << lit << " over " << under;
     // The lost board is grey at its pops' centres.
     owner.boards[3].GetCellPos(5, 2, &c);
     const WORD grey = view.m_back.GetPixel16(c.x, c.y);
