@@ -20,6 +20,7 @@
 #include "ODTabCtrlDefaults.h"
 #include "SBContainerDefaults.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -122,6 +123,42 @@ TEST_F(DefaultTheme, EverySectionsPicturesLoad) {
     EXPECT_EQ(18, close.GetFrameSize().cy);
     EXPECT_EQ(3, close.GetRows());
     EXPECT_TRUE(close.IsTransparent());
+}
+
+// A button face drawn through the image object: its rounded corner keeps the background,
+// its face is the theme's blue, in both forms.
+TEST_F(DefaultTheme, ButtonFaceDrawsKeyed) {
+    char desc[32];
+    snprintf(desc, sizeof(desc), "0,%d,%d", g_odButtonDefaults.ImageBtnOut,
+             (int)g_odButtonDefaults.TransBtnOut);
+    CODImage face;
+    ODLoadImageByName(desc, &face);
+    ASSERT_FALSE(face.IsEmpty());
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = 80;
+    bi.bmiHeader.biHeight = -30;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    DWORD* bits = NULL;
+    HBITMAP target = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    ASSERT_TRUE(target != NULL);
+    for (int i = 0; i < 80 * 30; ++i)
+        bits[i] = 0x00FF00;
+    CDC dc;
+    dc.CreateCompatibleDC(NULL);
+    CGdiObject* old = dc.SelectObject(CBitmap::FromHandle(target));
+    RECT r = {2, 2, 78, 28};
+    face.Draw(&dc, &r, 0);
+    GdiFlush();
+    const DWORD corner = bits[2 * 80 + 2], centre = bits[14 * 80 + 38];
+    EXPECT_EQ(0x00FF00u, corner) << std::hex << corner;
+    const int red = (centre >> 16) & 255, blue = centre & 255;
+    EXPECT_GT(blue, 150) << std::hex << centre;
+    EXPECT_LT(red, 120) << std::hex << centre;
+    dc.SelectObject(old);
+    dc.DeleteDC();
+    DeleteObject(target);
 }
 
 TEST_F(DefaultTheme, CursorsAndTemplates) {
