@@ -357,6 +357,28 @@ TEST_F(TitleBarTest, GradientButtonsByStateAndText)
     EXPECT_EQ(width, 6 + textWidth + (12 + 14) + (16 + 4) + (20 + 2) + (16 + 2));
 }
 
+TEST_F(TitleBarTest, MovingCaptionRunsAndStopsWithTheTheme)
+{
+    CODTitleBar tb;
+    tb.GetText()->SetPlainText("moving");
+    ODCopyText(g_odTitleBarDefaults.TitleMove, sizeof g_odTitleBarDefaults.TitleMove, "1.5");
+    g_odTitleBarDefaults.TitleAlign = 2;
+    tb.ApplyTheme("ODDialog");
+    ODTxtMovRow row;
+    ASSERT_TRUE(tb.GetText()->GetRowInfo(0, &row));
+    EXPECT_FLOAT_EQ(row.speed, 1.5f);
+    EXPECT_EQ(row.alignment, 2);
+    EXPECT_TRUE(tb.GetText()->IsRunning());
+    // No owner window: the worker moves it.
+    for (int i = 0; i < 200 && tb.GetText()->GetRowOffset(0) == 0.0f; i++)
+        Sleep(10);
+    EXPECT_GT(tb.GetText()->GetRowOffset(0), 0.0f);
+    ODCopyText(g_odTitleBarDefaults.TitleMove, sizeof g_odTitleBarDefaults.TitleMove, "0.0");
+    tb.ApplyTheme("ODDialog");
+    EXPECT_FALSE(tb.GetText()->IsRunning());
+    EXPECT_FLOAT_EQ(tb.GetText()->GetRowOffset(0), 0.0f);
+}
+
 TEST_F(TitleBarTest, BackgroundImagesOnlyWithTheirModeAndACentreImage)
 {
     g_odTitleBarDefaults.TitleBkMode = 1;

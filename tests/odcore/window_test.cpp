@@ -143,6 +143,23 @@ TEST_F(TooltipWindow, FollowsFromToolToToolAndHidesOnAClick)
     EXPECT_FALSE(Visible(tip));
 }
 
+TEST_F(TooltipWindow, AClickOrKeyInTheTipItselfHidesIt)
+{
+    const UINT messages[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_KEYDOWN};
+    int y = 40;
+    for (UINT message : messages) {
+        SCOPED_TRACE(MsgName(message));
+        MoveTo(tip, owner, 60, y += 10);
+        Pump(1000, [&] { return Visible(tip); });
+        ASSERT_TRUE(Visible(tip));
+        MSG m = {};
+        m.hwnd = tip.GetSafeHwnd();
+        m.message = message;
+        tip.PreTranslateMessage(&m);
+        EXPECT_FALSE(Visible(tip));
+    }
+}
+
 TEST_F(TooltipWindow, AutopopHidesUnlessItIsOffOrZero)
 {
     const struct { int autopop; DWORD behaviour; bool staysUp; } cases[] = {
