@@ -13,6 +13,17 @@ function(tv_add_subdirs)
   endforeach()
 endfunction()
 
+# tv_require_targets(t ...): stops the configure step when a target that the folder's tests
+# need is missing, so that a test suite never disappears from a build without a word.
+function(tv_require_targets)
+  foreach(t ${ARGN})
+    if(NOT TARGET ${t})
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: the tests here need target '${t}', "
+                          "which this configuration does not define")
+    endif()
+  endforeach()
+endfunction()
+
 # tv_add_gtest(name SOURCES ... [LIBS ...] [TIMEOUT s] [LABELS ...] [OWN_MAIN])
 # One googletest executable, one CTest entry. On Windows it runs under Wine through
 # the emulator wrapper, from the program folder, so sibling DLLs are found as at run time.

@@ -82,8 +82,7 @@ TEST_F(CodecDlls, PngAndJpegDecodeToTheirPixels)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.file);
         std::vector<unsigned char> bytes = ReadTestFile(r.file);
-        if (bytes.empty())
-            GTEST_SKIP() << "ImageMagick was not found at build time";
+        ASSERT_FALSE(bytes.empty()) << "a test picture that convert writes at build time is missing";
         Decoded d;
         Decode(r.fn, bytes, &d);
         ASSERT_TRUE(d.ok);
@@ -120,8 +119,7 @@ TEST_F(CodecDlls, BrokenOrForeignBytesAreRefused)
     auto loadJpg = Entry<LoadFromMemFn>(jpg, "LoadJpgFromMem");
     std::vector<unsigned char> pngBytes = ReadTestFile("rgb.png");
     std::vector<unsigned char> jpgBytes = ReadTestFile("blocks.jpg");
-    if (jpgBytes.empty())
-        GTEST_SKIP() << "ImageMagick was not found at build time";
+    ASSERT_FALSE(jpgBytes.empty()) << "a test picture that convert writes at build time is missing";
     auto cut = [](std::vector<unsigned char> b, size_t n) { b.resize(n); return b; };
     auto flip = [](std::vector<unsigned char> b, size_t at) { b[at] ^= 0xFF; return b; };
     struct Row { const char* what; LoadFromMemFn fn; std::vector<unsigned char> bytes; };
@@ -154,8 +152,7 @@ TEST_F(CodecDlls, JpegPixelDataHandles)
     auto release = Entry<HandleFn>(jpg, "FreeDataHandle");
     ASSERT_TRUE(load && lock && unlock && release);
     std::vector<unsigned char> bytes = ReadTestFile("blocks.jpg");
-    if (bytes.empty())
-        GTEST_SKIP() << "ImageMagick was not found at build time";
+    ASSERT_FALSE(bytes.empty()) << "a test picture that convert writes at build time is missing";
     int w = 0, h = 0;
     HGLOBAL data = load(bytes.data(), int(bytes.size()), &w, &h);
     ASSERT_TRUE(data != NULL);

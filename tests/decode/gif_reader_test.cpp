@@ -103,8 +103,7 @@ TEST(GifReader, MatchesAnIndependentEncoder)
     for (const char* name : {"im_plain", "im_interlaced"}) {
         SCOPED_TRACE(name);
         std::vector<unsigned char> rgb = ReadTestFile(std::string(name) + ".rgb");
-        if (rgb.empty())
-            GTEST_SKIP() << "ImageMagick was not found at build time";
+        ASSERT_FALSE(rgb.empty()) << "a test picture that convert writes at build time is missing";
         GifReader reader = OpenTest((std::string(name) + ".gif").c_str());
         GifFrame f;
         ASSERT_TRUE(reader.NextFrame(f));

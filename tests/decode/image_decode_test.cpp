@@ -158,8 +158,7 @@ TEST(CodecLibraryBinding, LoadsOnceFromTheProgramFolder)
     HPALETTE pal = NULL;
     int w, h;
     std::vector<unsigned char> jpg = ReadTestFile("blocks.jpg");
-    if (jpg.empty())
-        GTEST_SKIP() << "ImageMagick was not found at build time";
+    ASSERT_FALSE(jpg.empty()) << "a test picture that convert writes at build time is missing";
     ASSERT_TRUE(JpgLoadFromMem(jpg.data(), int(jpg.size()), &bmp, &pal, &w, &h));
     DeleteObject(bmp);
     ASSERT_TRUE(JpgLoadFromMem(jpg.data(), int(jpg.size()), &bmp, &pal, &w, &h));

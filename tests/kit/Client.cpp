@@ -127,6 +127,34 @@ bool IsMessageBox(HWND hWnd)
     return ::GetDlgItem(hWnd, kMsgBoxTextId) != NULL;
 }
 
+int RunTestAlone(const char* fullName, const char* envVar, DWORD ms)
+{
+    char exe[MAX_PATH];
+    DWORD n = ::GetModuleFileNameA(NULL, exe, MAX_PATH);
+    if (!n || n >= MAX_PATH)
+        return -1;
+    std::string cmd;
+    AppendLaunchArg(cmd, exe);
+    AppendLaunchArg(cmd, (std::string("--gtest_filter=") + fullName).c_str());
+    ::SetEnvironmentVariableA(envVar, "1");
+    STARTUPINFOA si;
+    ZeroMemory(&si, sizeof si);
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    BOOL started = ::CreateProcessA(NULL, &cmd[1], NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi);
+    ::SetEnvironmentVariableA(envVar, NULL);
+    if (!started)
+        return -1;
+    ::CloseHandle(pi.hThread);
+    DWORD code = DWORD(-1);
+    if (::WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(pi.hProcess, &code);
+    else
+        ::TerminateProcess(pi.hProcess, 9);
+    ::CloseHandle(pi.hProcess);
+    return int(code);
+}
+
 std::string ResourceString(UINT id)
 {
     HMODULE res = ::LoadLibraryExA((ProgramFolder() + "Tessavune_Res.dll").c_str(), NULL,

@@ -10,6 +10,7 @@
 #include "Sha256.h"
 #include "VnGameSocket.h"
 #include "net_test_util.h"
+#include "tvkit/Client.h"
 #include "tvkit/Files.h"
 
 // ---- Framing and reception ------------------------------------------------------------------
@@ -74,9 +75,14 @@ private:
 
 TEST_F(NetTest, InflationLibraryIsTriedAgainUntilItLoads)
 {
-    // The library stays loaded once it is: this must be the process's first inflation.
-    if (GetModuleHandleA("VnZip.dll"))
-        GTEST_SKIP() << "VnZip.dll was loaded by an earlier test";
+    // The library stays loaded once it is, so the first inflation is watched in a process of
+    // its own, whatever ran before here.
+    if (!getenv("TV_FIRST_INFLATION")) {
+        EXPECT_EQ(tvkit::RunTestAlone("NetTest.InflationLibraryIsTriedAgainUntilItLoads",
+                                      "TV_FIRST_INFLATION"), 0);
+        return;
+    }
+    ASSERT_EQ(GetModuleHandleA("VnZip.dll"), (HMODULE)NULL);
     std::string compressed = "[" + PeerSession::Msg(0x303, PeerSession::Hex("again"), 0, true) + "]";
     {
         ZipLibraryAway away;

@@ -34,6 +34,11 @@ HWND WaitForWindow(DWORD pid, DWORD ms, const std::function<bool(HWND)>& match =
 // The framework message box: a window that holds its text control.
 bool IsMessageBox(HWND hWnd);
 
+// Runs this test program again for the one test fullName ("Suite.Test") with envVar set to 1,
+// and returns its exit code (-1 when it cannot start). For what a process does only once, such
+// as loading a library: the test runs its body when envVar is set, else calls this.
+int RunTestAlone(const char* fullName, const char* envVar, DWORD ms = 120000);
+
 // A string of the resource library beside the program; empty when missing.
 std::string ResourceString(UINT id);
 

@@ -469,18 +469,20 @@ def run(d):
     ctl = listener()
     ports["control"] = ctl.getsockname()[1]
 
+    microsocks = os.environ.get("TV_MICROSOCKS", "microsocks")
+    danted = os.environ.get("TV_DANTED", "danted")
     ports["microsocks"] = free_port()
-    children.append(subprocess.Popen(["microsocks", "-i", HOST, "-p", str(ports["microsocks"])],
+    children.append(subprocess.Popen([microsocks, "-i", HOST, "-p", str(ports["microsocks"])],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     ports["microsocks_auth"] = free_port()
-    children.append(subprocess.Popen(["microsocks", "-i", HOST, "-p", str(ports["microsocks_auth"]),
+    children.append(subprocess.Popen([microsocks, "-i", HOST, "-p", str(ports["microsocks_auth"]),
                                       "-u", "tvuser", "-P", "tv-secret-9"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     ports["dante"] = free_port()
     conf = os.path.join(d, "danted.conf")
     with open(conf, "w") as f:
         f.write(DANTE_CONF.format(port=ports["dante"], log=os.path.join(d, "danted.log")))
-    children.append(subprocess.Popen(["danted", "-f", conf, "-N", "1", "-p", os.path.join(d, "danted.pid")],
+    children.append(subprocess.Popen([danted, "-f", conf, "-N", "1", "-p", os.path.join(d, "danted.pid")],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
     def stop(*_):
