@@ -47,7 +47,8 @@ CGameDlg::CGameDlg()
       hIcon(NULL), keyStep(3), mouseDivisor(4), resultShown(FALSE), aimGuideOn(TRUE), platformIsNew(FALSE),
       splash(NULL), skinIni(NULL), portraitCount(0), mouseMode(FALSE), keyAiming(FALSE), fullScreen(FALSE),
       shotTimer(10), startCountdown(0), turnLeft(FALSE), turnRight(FALSE), captionHeight(30),
-      captionRect(0, 0, 0, 0), titleRect(0, 0, 0, 0), chatFocused(FALSE), musicPlaying(FALSE)
+      captionRect(0, 0, 0, 0), titleRect(0, 0, 0, 0), chatFocused(FALSE), musicPlaying(FALSE),
+      itemCount(0)
 {
     memset(colourSequence, 0, sizeof colourSequence);
     view.BindBoards(this);

@@ -10,7 +10,9 @@
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
 #include "GameView.h"
+#include "SkinButton.h"
 #include "Surface16.h"
+#include "TableSkin.h"
 #include "VnAvatar.h"
 
 class CChatDlg;
@@ -132,6 +134,11 @@ public:
     BOOL chatFocused;                        // the last click was inside chatRect
     BOOL musicPlaying;                       // the music setting as last applied
     CString soundPaths[SOUND_PATHS];         // see SOUND_MUSIC1
+    CSkinButton buttons[TABLE_BUTTONS];      // the windowless skin buttons (TableButton order)
+    CSurface16 buttonPics[TABLE_BUTTONS];    // their four-state strips
+    CSurface16 restorePic;                   // the maximise button's strip in full screen
+    ItemRecord items[20];                    // the skin's item definitions, key order
+    int itemCount;                           // items in use
 
 // IGameMsgTarget
     CGameState& State() override;

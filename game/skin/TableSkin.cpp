@@ -16,7 +16,28 @@ CTableSkin::CTableSkin() : itemCount(0)
     }
 }
 
-BOOL CTableSkin::RenderLabel(CSurface16* target, const char* text)
+TablePictureTargets CTableSkin::Targets()
+{
+    TablePictureTargets t;
+    t.helpPic = &helpPic;
+    for (int b = 0; b < kSkinButtonCount; b++)
+        t.buttonPics[b] = &buttonPics[b];
+    t.restorePic = &restorePic;
+    t.countDown = &countDown;
+    for (int n = 0; n < 4; n++) {
+        t.index[n] = index[n];
+        t.bigOrder[n] = bigOrder[n];
+        t.smallOrder[n] = smallOrder[n];
+    }
+    t.frames[0] = midFrame;
+    t.frames[1] = leftFrame;
+    t.frames[2] = rightFrame;
+    t.items = items;
+    t.itemCount = &itemCount;
+    return t;
+}
+
+BOOL RenderItemLabel(CSurface16* target, const char* text)
 {
     if (!target || !text)
         return FALSE;
@@ -64,67 +85,68 @@ BOOL CTableSkin::RenderLabel(CSurface16* target, const char* text)
     return ok;
 }
 
-BOOL CTableSkin::LoadPictures(CSkinSource& src, CIniFile* ini, const TableSkinLayout& layout)
+BOOL LoadTablePictures(CSkinSource& src, CIniFile* ini, const TableSkinLayout& layout,
+                       const TablePictureTargets& to)
 {
     struct Pic {
         const char* key;
         CSurface16* target;
     };
     const Pic first[] = {
-        {"HelpPic", &helpPic},
-        {"close", &buttonPics[kSkinClose]},
-        {"min", &buttonPics[kSkinMin]},
-        {"max", &buttonPics[kSkinMax]},
-        {"restore", &restorePic},
-        {"mouse", &buttonPics[kSkinMouse]},
-        {"start", &buttonPics[kSkinStart]},
-        {"setting", &buttonPics[kSkinSetting]},
-        {"help", &buttonPics[kSkinHelp]},
-        {"emergency", &buttonPics[kSkinEmergency]},
-        {"pet", &buttonPics[kSkinPet]},
-        {"quit", &buttonPics[kSkinQuit]},
-        {"CountDown", &countDown},
-        {"teamfree", &buttonPics[kSkinTeamFree]},
-        {"teama", &buttonPics[kSkinTeamA]},
-        {"teamb", &buttonPics[kSkinTeamB]},
+        {"HelpPic", to.helpPic},
+        {"close", to.buttonPics[kSkinClose]},
+        {"min", to.buttonPics[kSkinMin]},
+        {"max", to.buttonPics[kSkinMax]},
+        {"restore", to.restorePic},
+        {"mouse", to.buttonPics[kSkinMouse]},
+        {"start", to.buttonPics[kSkinStart]},
+        {"setting", to.buttonPics[kSkinSetting]},
+        {"help", to.buttonPics[kSkinHelp]},
+        {"emergency", to.buttonPics[kSkinEmergency]},
+        {"pet", to.buttonPics[kSkinPet]},
+        {"quit", to.buttonPics[kSkinQuit]},
+        {"CountDown", to.countDown},
+        {"teamfree", to.buttonPics[kSkinTeamFree]},
+        {"teama", to.buttonPics[kSkinTeamA]},
+        {"teamb", to.buttonPics[kSkinTeamB]},
     };
     for (const Pic& p : first) {
         if (!src.LoadSurface(ini, "skin", p.key, 0, p.target))
             return FALSE;
         // A strip narrower than its frames would give frames of no width.
-        const int frames = p.target == &countDown ? (int)kCountDownDigits : (int)kButtonFrames;
-        if (p.target != &helpPic && p.target->GetWidth() < frames)
+        const int frames = p.target == to.countDown ? (int)kCountDownDigits : (int)kButtonFrames;
+        if (p.target != to.helpPic && p.target->GetWidth() < frames)
             return SkinFail("skin", p.key);
     }
-    countDown.SetColorKeyFirstPixel();
+    to.countDown->SetColorKeyFirstPixel();
 
     char key[32];
     for (int n = 1; n <= 4; n++) {
         snprintf(key, sizeof key, "Index%d", n);
         for (int t = 0; t < 3; t++)
-            if (!src.LoadSurface(ini, "skin", key, t, &index[n - 1][t]))
+            if (!src.LoadSurface(ini, "skin", key, t, &to.index[n - 1][t]))
                 return FALSE;
     }
     for (int n = 1; n <= 4; n++) {
         snprintf(key, sizeof key, "BigOrder%d", n);
         for (int t = 0; t < 4; t++)
-            if (!src.LoadSurface(ini, "skin", key, t, &bigOrder[n - 1][t]))
+            if (!src.LoadSurface(ini, "skin", key, t, &to.bigOrder[n - 1][t]))
                 return FALSE;
         snprintf(key, sizeof key, "SmallOrder%d", n);
         for (int t = 0; t < 4; t++)
-            if (!src.LoadSurface(ini, "skin", key, t, &smallOrder[n - 1][t]))
+            if (!src.LoadSurface(ini, "skin", key, t, &to.smallOrder[n - 1][t]))
                 return FALSE;
     }
-    const Pic frames[] = {{"MidFrame", midFrame}, {"LeftFrame", leftFrame}, {"RightFrame", rightFrame}};
+    const Pic frames[] = {{"MidFrame", to.frames[0]}, {"LeftFrame", to.frames[1]}, {"RightFrame", to.frames[2]}};
     for (const Pic& f : frames)
         for (int t = 0; t < 3; t++)
             if (!src.LoadSurface(ini, "pop", f.key, t, &f.target[t]))
                 return FALSE;
 
-    itemCount = 0;
+    *to.itemCount = 0;
     for (int i = 0; i < layout.itemCount && i < kSkinMaxItems; i++) {
         const SkinItemText& t = layout.items[i];
-        ItemRecord& r = items[i];
+        ItemRecord& r = to.items[i];
         snprintf(key, sizeof key, "item%d", t.kind);
         r.kind = (BYTE)t.kind;
         if (!src.LoadSurfaceNamed(t.icon, "pop", key, &r.icon) ||
@@ -133,9 +155,9 @@ BOOL CTableSkin::LoadPictures(CSkinSource& src, CIniFile* ini, const TableSkinLa
         r.picture2.SetColorKeyFirstPixel();
         strcpy(r.text, t.text);
         strcpy(r.soundPath, t.sound);
-        if (!RenderLabel(&r.label, r.text))
+        if (!RenderItemLabel(&r.label, r.text))
             return SkinFail("pop", key);
-        itemCount = i + 1;
+        *to.itemCount = i + 1;
     }
     return TRUE;
 }

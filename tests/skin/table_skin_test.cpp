@@ -37,7 +37,7 @@ protected:
         CVnPackFile pack;
         EXPECT_TRUE(pack.Open(path.c_str(), FALSE));
         CSkinSource src(&pack);
-        return skin.LoadPictures(src, &ini, layout);
+        return LoadTablePictures(src, &ini, layout, skin.Targets());
     }
 
     std::map<std::string, std::string> entries;
@@ -96,7 +96,7 @@ TEST_F(TableSkinTest, LoadsFromThePackAndFromTheFolder)
     ASSERT_TRUE(ReadTableLayout(&ini, "", &layout));
     CSkinSource folder("Skin\\");
     CTableSkin fromFolder;
-    ASSERT_TRUE(fromFolder.LoadPictures(folder, &ini, layout)) << SkinFailure();
+    ASSERT_TRUE(LoadTablePictures(folder, &ini, layout, fromFolder.Targets())) << SkinFailure();
     ExpectDefaultPictures(fromFolder);
     EXPECT_EQ(fromFolder.helpPic.GetWidth(), packed.helpPic.GetWidth());
 
