@@ -4,6 +4,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <string.h>
 
 class CODPtrArray {
 public:
@@ -20,6 +21,19 @@ public:
             m_capacity += m_growBy;
         }
         m_items[m_count++] = item;
+        return true;
+    }
+    // Inserts before index (at 0 for index <= 0, at the end for index >= count); FALSE, nothing
+    // stored, when the array could not grow.
+    bool InsertAt(int index, void* item) {
+        if (!Add(item))
+            return false;
+        if (index < 0)
+            index = 0;
+        if (index < m_count - 1) {
+            memmove(m_items + index + 1, m_items + index, sizeof(void*) * (size_t)(m_count - 1 - index));
+            m_items[index] = item;
+        }
         return true;
     }
     int GetCount() const { return m_count; }
