@@ -1,0 +1,155 @@
+// Start-up benchmark: the lobby stand-in starts the client against the scripted game server;
+// prints the time from the start to the first painted frame of the table window (the first
+// moment a pixel of the table's face is drawn) and the client's resident memory (working
+// set) once the table has run for three seconds. Run through run_table_bench.sh, which
+// starts the scripted server.
+//   bench_table [program]     program beside this one, default Tessavune.exe
+#include <windows.h>
+#include <psapi.h>
+#include <tlhelp32.h>
+#include <stdio.h>
+#include <string.h>
+#include <string>
+
+#include "LaunchRecord.h"
+#include "net_peers.h"
+
+namespace {
+
+std::string Folder()
+{
+    char path[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
+    std::string s(path, n);
+    return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+std::string Entry(WORD seat, const char* name)
+{
+    std::string e(48, '\0');
+    memcpy(&e[0], &seat, 2);
+    memcpy(&e[4], name, strlen(name));
+    return e;
+}
+
+DWORD ChildOf(DWORD parent)
+{
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32 e;
+    e.dwSize = sizeof e;
+    DWORD child = 0;
+    for (BOOL ok = Process32First(snap, &e); ok && !child; ok = Process32Next(snap, &e))
+        if (e.th32ParentProcessID == parent)
+            child = e.th32ProcessID;
+    CloseHandle(snap);
+    return child;
+}
+
+struct Search
+{
+    DWORD pid;
+    HWND found;
+};
+
+// The table window: the client's largest visible top-level window (not the loading window).
+BOOL CALLBACK Match(HWND hwnd, LPARAM lp)
+{
+    Search* s = (Search*)lp;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    RECT r;
+    if (pid == s->pid && IsWindowVisible(hwnd) && GetWindowRect(hwnd, &r) && r.right - r.left >= 400)
+        s->found = hwnd;
+    return !s->found;
+}
+
+bool Painted(HWND w)
+{
+    RECT r;
+    GetWindowRect(w, &r);
+    HDC dc = GetDC(NULL);
+    bool drawn = false;
+    for (int y = r.top + 40; y < r.bottom && !drawn; y += 37)
+        for (int x = r.left + 10; x < r.right && !drawn; x += 41)
+            drawn = (GetPixel(dc, x, y) & 0xFFFFFF) != 0;
+    ReleaseDC(NULL, dc);
+    return drawn;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* program = argc > 1 ? argv[1] : "Tessavune.exe";
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 2), &wsa);
+    PeerSession session;
+    if (!session.Ok()) {
+        fprintf(stderr, "bench_table: the scripted peers are not running (TV_NET_PEERS)\n");
+        return 2;
+    }
+    std::string body = std::string("\x02\x00\x07\x00", 4) + Entry(2, "alice") + Entry(0, "bob");
+    session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
+                    PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1));
+    std::string cmd;
+    AppendLaunchArg(cmd, (Folder() + "VnLobby.exe").c_str());
+    const std::string port = std::to_string(session.GamePort());
+    const char* args[] = {"3", "alice", "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
+                          "-", "127.0.0.1", "9100", "-", "0"};
+    AppendLaunchArg(cmd, (Folder() + program).c_str());
+    for (const char* a : args)
+        AppendLaunchArg(cmd, a);
+    STARTUPINFOA si;
+    ZeroMemory(&si, sizeof si);
+    si.cb = sizeof si;
+    PROCESS_INFORMATION lobby;
+    LARGE_INTEGER freq, start, now;
+    QueryPerformanceFrequency(&freq);
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessA(NULL, &cmd[1], NULL, NULL, FALSE, 0, NULL, NULL, &si, &lobby)) {
+        fprintf(stderr, "bench_table: cannot start the lobby\n");
+        return 2;
+    }
+    DWORD pid = 0;
+    HWND table = NULL;
+    double firstFrameMs = -1;
+    for (int i = 0; i < 6000 && firstFrameMs < 0; i++) {
+        if (!pid)
+            pid = ChildOf(lobby.dwProcessId);
+        if (pid && !table) {
+            Search s = {pid, NULL};
+            EnumWindows(Match, (LPARAM)&s);
+            table = s.found;
+        }
+        if (table && Painted(table)) {
+            QueryPerformanceCounter(&now);
+            firstFrameMs = 1000.0 * double(now.QuadPart - start.QuadPart) / double(freq.QuadPart);
+        }
+        Sleep(2);
+    }
+    HANDLE client = pid ? OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | PROCESS_TERMINATE | SYNCHRONIZE,
+                                      FALSE, pid) : NULL;
+    if (firstFrameMs < 0 || !client) {
+        fprintf(stderr, "bench_table: %s showed no table window\n", program);
+        if (client)
+            TerminateProcess(client, 9);
+        TerminateProcess(lobby.hProcess, 9);
+        return 1;
+    }
+    Sleep(3000);
+    PROCESS_MEMORY_COUNTERS mem;
+    ZeroMemory(&mem, sizeof mem);
+    mem.cb = sizeof mem;
+    GetProcessMemoryInfo(client, &mem, sizeof mem);
+    printf("%s: start-up to the first painted frame: %.0f ms (aim: under 1500 ms)\n", program, firstFrameMs);
+    printf("%s: resident memory with the table running: %.1f MiB (peak %.1f MiB; aim: under 64 MiB)\n", program,
+           mem.WorkingSetSize / 1048576.0, mem.PeakWorkingSetSize / 1048576.0);
+    PostMessageA(table, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(client, 10000) != WAIT_OBJECT_0)
+        TerminateProcess(client, 9);
+    CloseHandle(client);
+    WaitForSingleObject(lobby.hProcess, 5000);
+    CloseHandle(lobby.hProcess);
+    CloseHandle(lobby.hThread);
+    return 0;
+}
