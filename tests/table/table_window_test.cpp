@@ -302,6 +302,36 @@ TEST_F(TableWindow, RunsItsTimersDrawsItsLayersAndRefusesToCloseDuringTheRound)
     EXPECT_EQ(onCaption, HTCAPTION);
     EXPECT_EQ(below, HTCLIENT);
 
+    // Dragged by the caption strip with the real mouse, the window follows.
+    SetForegroundWindow(w);
+    SetCursorPos(rc.left + 200, rc.top + TEST_CAPTION_H / 2);
+    Sleep(100);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    Sleep(100);
+    for (int i = 1; i <= 5; i++) {
+        SetCursorPos(rc.left + 200 - 6 * i, rc.top + TEST_CAPTION_H / 2 + 4 * i);
+        Sleep(50);
+    }
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    Sleep(300);
+    RECT moved;
+    GetWindowRect(w, &moved);
+    EXPECT_EQ(moved.left, rc.left - 30);
+    EXPECT_EQ(moved.top, rc.top + 20);
+    SetWindowPos(w, NULL, rc.left, rc.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    // The dialog class takes double clicks; a double click on the caption toggles full
+    // screen instead of maximising, and leaving it puts the window back, topmost.
+    EXPECT_TRUE(GetClassLongA(w, GCL_STYLE) & CS_DBLCLKS);
+    for (int i = 0; i < 2; i++) {
+        PostMessageA(w, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(rc.left + 200, rc.top + 5));
+        Sleep(300);
+        EXPECT_FALSE(IsZoomed(w));
+    }
+    GetWindowRect(w, &back);
+    EXPECT_EQ(back.right - back.left, TEST_TABLE_W);
+    EXPECT_TRUE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST);
+
     // The round runs now: the close is refused with string 18 and the table stays.
     PostMessageA(w, WM_CLOSE, 0, 0);
     HWND box = WaitWindow(run.pid, true, 10000);
