@@ -130,7 +130,8 @@ CVnGameSocket::CVnGameSocket()
     m_hConnectThread = NULL;
     m_hConnectedSocket = INVALID_SOCKET;
     m_nCloseReason = 0;
-    m_pChat = NULL;
+    m_pfnChatScore = NULL;
+    m_pChatScoreContext = NULL;
     m_pLineSink = NULL;
     m_nConnectState = 0;
     m_szTargetHost[0] = 0;

@@ -8,7 +8,6 @@
 
 #include "NetFraming.h"
 
-class CVnChat;
 struct LaunchRecord;
 class CTextFlyer;
 class CWebNoticeDlg;
@@ -98,6 +97,9 @@ struct VnConnectAttempt;
 
 typedef int (*VnShowTextFn)(LPCTSTR lpszText, UINT nType, int nSeconds);
 typedef int (*VnShowIdFn)(UINT nStringId, UINT nType, int nSeconds);
+// Hands one entry of a score list to the chat control (its name and chat value); the owner
+// skips entries whose chat window no longer exists.
+typedef void (*VnChatScoreFn)(void* pContext, LPCTSTR lpszName, long nChatValue);
 // A transform routine as the server sends it: C convention, bytes changed in place.
 typedef void (__cdecl* VnTransformFn)(BYTE* pBytes, DWORD nCount, DWORD* pState);
 
@@ -146,6 +148,8 @@ public:
 // Attributes
     BOOL IsOpen() const { return m_hSocket != INVALID_SOCKET; }
     void SetShowCallbacks(VnShowTextFn pfnText, VnShowIdFn pfnId) { m_pfnShowText = pfnText; m_pfnShowId = pfnId; }
+    // The chat control that gets the score lists' chat values; NULL detaches it.
+    void SetChatScoreCallback(VnChatScoreFn pfn, void* pContext) { m_pfnChatScore = pfn; m_pChatScoreContext = pContext; }
     void SetShowErrors(BOOL bShow) { m_bShowErrors = bShow; }
     void SetWaitTimeout(int nSeconds) { m_nWaitTimeout = nSeconds; }
     void SetCancelFlag(BOOL* pbCancel) { m_pbCancel = pbCancel; }
@@ -222,7 +226,8 @@ protected:
     HANDLE m_hConnectThread;        // the running connect worker, or NULL
     SOCKET m_hConnectedSocket;      // the socket the last worker handed over
     int m_nCloseReason;             // 0 none, 1-4 disconnect reasons, 5 kicked, 6 told to quit
-    CVnChat* m_pChat;               // chat control of the chat log-in, or NULL
+    VnChatScoreFn m_pfnChatScore;   // takes the score lists' chat values, or NULL
+    void* m_pChatScoreContext;      // handed to m_pfnChatScore
     CTextFlyer* m_pLineSink;        // sink for chat lines, or NULL
     volatile LONG m_nConnectState;  // 0 failed or idle, 1 connecting, 2 connected
     char m_szTargetHost[256];       // host the worker connects to (the worker has its own copy)

@@ -8,7 +8,6 @@
 #include <string.h>
 
 #include "NetNotices.h"
-#include "VnChat.h"
 #include "VnGameSocketImpl.h"
 #include "VnLinkOpener.h"
 #include "VnLinkPolicy.h"
@@ -302,11 +301,12 @@ void CVnGameSocket::OnScoreList(NetMessageHeader* pMsg)
 {
     std::vector<NetScoreEntry> list = NetParseScoreList(NetBody(pMsg), pMsg->length);
     CReceivePause pause(this);
-    for (const NetScoreEntry& e : list) {
-        if (m_pChat && ::IsWindow(m_pChat->GetSafeHwnd()))
-            m_pChat->SetScore(e.name.c_str(), e.chatValue);
+    if (m_pfnChatScore) {
+        for (const NetScoreEntry& e : list)
+            m_pfnChatScore(m_pChatScoreContext, e.name.c_str(), e.chatValue);
     }
-    if (pMsg->extra != 1 || list.empty() || !IsMainWindowVisible())
+    // A list without a whole entry still shows its heading.
+    if (pMsg->extra != 1 || !IsMainWindowVisible())
         return;
     CString text;
     text.LoadString(IDS_NET_SCORES);

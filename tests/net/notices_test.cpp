@@ -5,6 +5,7 @@
 #include <afxwin.h>
 #include <string.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "NetNotices.h"
@@ -296,6 +297,8 @@ TEST_F(Notices, EachMessageShowsItsTextAndActs)
          {{0, Res(29945) + "[甲] : 120\n[乙乙乙乙乙乙乙乙乙乙] : -3\n", 0x40, 30}}, TRUE, 0, true, {}, {}, true},
         {"score list, show flag 0", FM_SCORE_LIST, 0, scores, {}, TRUE, 0, true, {}, {}, true},
         {"score list, main window hidden", FM_SCORE_LIST, 1, scores, {}, TRUE, 0, true, {}, {}},
+        {"score list without a whole entry shows its heading", FM_SCORE_LIST, 1, std::string(27, 'n'),
+         {{0, Res(29945), 0x40, 30}}, TRUE, 0, true, {}, {}, true},
         {"popup notice", FM_POPUP_NOTICE, 0, Fixed("标题", 128) + Fixed(link, 512) + U32(400) + U32(300), {}, TRUE, 0, true, {}, {}},
         {"unknown message", 0x226, 0, "abc", {}, FALSE, 0, true, {}, {}},
     };
@@ -458,6 +461,29 @@ TEST_F(Notices, SwitcherRegistrationLastsUntilTheClose)
     EXPECT_EQ(MpidValue(name), -1);
 }
 
+// The chat control gets every entry's chat value, whatever the show flag says.
+std::vector<std::pair<std::string, long>> g_chatScores;
+void RecordChatScore(void* context, LPCTSTR name, long value)
+{
+    if (context == &g_chatScores)
+        g_chatScores.push_back({name, value});
+}
+
+TEST_F(Notices, ScoreListsReachTheAttachedChatControl)
+{
+    std::string scores = ScoreEntry("甲", 5, 120) + ScoreEntry("乙", -6, 3);
+    for (DWORD show : {0u, 1u}) {
+        SCOPED_TRACE(show);
+        g_chatScores.clear();
+        PeerSession session;
+        NoticeSocket sock;
+        sock.SetChatScoreCallback(RecordChatScore, &g_chatScores);
+        ASSERT_TRUE(Deliver(sock, session, FM_SCORE_LIST, scores, show));
+        std::vector<std::pair<std::string, long>> want = {{"甲", 5}, {"乙", -6}};
+        EXPECT_EQ(g_chatScores, want);
+    }
+}
+
 // ---- Short and malformed bodies ---------------------------------------------------------------
 
 TEST_F(Notices, ShortAndMalformedBodiesAreIgnored)
@@ -472,7 +498,6 @@ TEST_F(Notices, ShortAndMalformedBodiesAreIgnored)
         {"empty autoplay", FM_AUTOPLAY, "\x01"},
         {"short seat record", FM_SEAT_RECORD, "Own"},
         {"short popup notice", FM_POPUP_NOTICE, std::string(647, 'h')},
-        {"score list shorter than one entry", FM_SCORE_LIST, std::string(27, 'n')},
     };
     for (const Bad& r : rows) {
         SCOPED_TRACE(r.what);
