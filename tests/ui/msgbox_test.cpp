@@ -288,6 +288,31 @@ TEST_F(MsgBox, InputLineReturnsItsTextBoundedByTheEdit)
     }
 }
 
+TEST_F(MsgBox, AnInputLineHasTheFocusAndReturnStillAnswersWithTheDefaultButton)
+{
+    HWND focused = NULL, edit = NULL;
+    char* input = NULL;
+    int step = 0;
+    Driver driver([&]() {
+        HWND box = FindThreadDialog(VN_IDC_MSGBOX_TEXT);
+        if (!box)
+            return true;
+        if (step++ == 0) {
+            focused = ::GetFocus();
+            edit = ::GetDlgItem(box, VN_IDC_MSGBOX_INPUT);
+            ::PostMessageA(focused, WM_CHAR, 'k', 1);
+            ::PostMessageA(focused, WM_KEYDOWN, VK_RETURN, 1);
+            return true;
+        }
+        return ::IsWindow(box) != FALSE;
+    });
+    int result = ShowMsgBoxEx("请输入名字：", MB_OKCANCEL | MB_DEFBUTTON2, 0, &input);
+    EXPECT_FALSE(driver.TimedOut());
+    EXPECT_EQ(focused, edit);
+    EXPECT_EQ(result, IDCANCEL);
+    free(input);
+}
+
 std::vector<std::string> g_opened;
 
 BOOL RecordOpen(LPCSTR url)
