@@ -23,6 +23,12 @@ BOOL IsAbsolute(const char* p)
     return p[0] == '\\' || p[0] == '/' || (p[0] && p[1] == ':');
 }
 
+// A skin button's mouse-over sound: effect 10.
+void HoverSound(void* table)
+{
+    static_cast<CGameDlg*>(table)->PlayEffect(10);
+}
+
 } // namespace
 
 // path: a pack ending in "vnr", or a skin file X.skn whose pictures lie in X\ (relative paths
@@ -103,6 +109,7 @@ BOOL CGameDlg::LoadSkin(LPCSTR path)
     for (int b = 0; b < TABLE_BUTTONS; b++) {
         CSkinButton& button = buttons[b];
         button.SetOwner(this);
+        button.SetHoverSound(HoverSound, this);
         button.SetPos(layout.buttonPos[b]);
         if (!button.SetImage(&buttonPics[b], kButtonFrames, kSkinButtonKeys[b].shaped, NULL))
             return SkinFail("skin", kSkinButtonKeys[b].pictureKey);

@@ -237,3 +237,45 @@ TEST_F(SkinButtonTest, RefusesBadStripsAndStaysUnplacedUntilPlaced)
 }
 
 }  // namespace
+
+namespace {
+
+// The table's push button: an ordinary button that reports one click to its parent.
+class CClickParent : public CWnd
+{
+public:
+    int clicks = 0;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == 77 && HIWORD(wParam) == BN_CLICKED)
+            clicks++;
+        return CWnd::OnCommand(wParam, lParam);
+    }
+};
+
+TEST(GameButton, ReportsOneClickPerPressAndRelease)
+{
+    CClickParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0,
+                                100, 60, NULL, NULL));
+    CGameButton button;
+    ASSERT_TRUE(button.Create("ok", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(10, 10, 70, 40),
+                              &parent, 77));
+    button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    MSG msg;
+    while (PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessage(&msg);
+    EXPECT_EQ(parent.clicks, 1);
+    // Released outside: no click.
+    button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(200, 200));
+    while (PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        DispatchMessage(&msg);
+    EXPECT_EQ(parent.clicks, 1);
+    parent.DestroyWindow();
+}
+
+}  // namespace
