@@ -27,7 +27,9 @@ struct AFX_OCC_DIALOG_INFO {
 };
 // The template to create: lpTemplate itself when it holds no ActiveX item, else the copy in
 // pInfo. NULL when it has ActiveX items but the container is not enabled or an item's class
-// id does not parse.
-LPCDLGTEMPLATE AFXAPI AfxOccPreCreateDialog(AFX_OCC_DIALOG_INFO* pInfo, LPCDLGTEMPLATE lpTemplate);
+// id does not parse, or when the template does not fit in its nTemplateSize bytes
+// ((size_t)-1: memory that the caller built, size unknown).
+LPCDLGTEMPLATE AFXAPI AfxOccPreCreateDialog(AFX_OCC_DIALOG_INFO* pInfo, LPCDLGTEMPLATE lpTemplate,
+                                            size_t nTemplateSize = size_t(-1));
 // Creates pInfo's items in hDlg at their places and in their tab order; FALSE when one fails.
 BOOL AFXAPI AfxOccCreateDialogControls(HWND hDlg, const AFX_OCC_DIALOG_INFO* pInfo);

@@ -291,7 +291,9 @@ class CWnd : public CCmdTarget {
   virtual BOOL DestroyWindow();
 
   // ---- dialog creation on behalf of CDialog (modeless from a template in memory) ----
-  BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);
+  // nTemplateSize: the template resource's bytes, (size_t)-1 for memory of the caller.
+  BOOL CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst,
+                         size_t nTemplateSize = size_t(-1));
 
   // ---- ActiveX controls (the control container, occsite.cpp) ----
   // Creates the registered in-process control `clsid`, active in place inside a window of

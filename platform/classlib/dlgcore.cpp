@@ -113,14 +113,15 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 // ---------------------------------------------------------------------------------------------
 // Creating dialog windows
 
-BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst) {
+BOOL CWnd::CreateDlgIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst,
+                             size_t nTemplateSize) {
   if (lpDialogTemplate == nullptr || m_hWnd != nullptr) return FALSE;
   if (hInst == nullptr) hInst = AfxGetResourceHandle();
   if (hInst == nullptr) hInst = ::GetModuleHandleA(nullptr);
   m_nModalResult = -1;
   // ActiveX items are taken out of the template and created during WM_INITDIALOG.
   AFX_OCC_DIALOG_INFO occInfo;
-  lpDialogTemplate = AfxOccPreCreateDialog(&occInfo, lpDialogTemplate);
+  lpDialogTemplate = AfxOccPreCreateDialog(&occInfo, lpDialogTemplate, nTemplateSize);
   if (lpDialogTemplate == nullptr) return FALSE;
   m_pOccDialogInfo = occInfo.items.empty() ? nullptr : &occInfo;
   m_nFlags |= WF_CONTINUEMODAL;
@@ -194,13 +195,14 @@ CDialog::~CDialog() {
 }
 
 namespace {
-LPCDLGTEMPLATE LoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE* phInst) {
+LPCDLGTEMPLATE LoadDialogTemplate(LPCTSTR lpszTemplateName, HINSTANCE* phInst, size_t* pnSize) {
   HINSTANCE hInst = AfxFindResourceHandle(lpszTemplateName, RT_DIALOG);
   HRSRC hRsrc = ::FindResourceA(hInst, lpszTemplateName, RT_DIALOG);
   if (hRsrc == nullptr) return nullptr;
   HGLOBAL hTemplate = ::LoadResource(hInst, hRsrc);
   if (hTemplate == nullptr) return nullptr;
   *phInst = hInst;
+  *pnSize = ::SizeofResource(hInst, hRsrc);
   return static_cast<LPCDLGTEMPLATE>(::LockResource(hTemplate));
 }
 }  // namespace
@@ -210,11 +212,12 @@ BOOL CDialog::Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd) {
   if (IS_INTRESOURCE(lpszTemplateName) && m_nIDHelp == 0)
     m_nIDHelp = LOWORD(reinterpret_cast<UINT_PTR>(lpszTemplateName));
   HINSTANCE hInst = nullptr;
-  LPCDLGTEMPLATE lpTemplate = LoadDialogTemplate(lpszTemplateName, &hInst);
+  size_t nSize = 0;
+  LPCDLGTEMPLATE lpTemplate = LoadDialogTemplate(lpszTemplateName, &hInst, &nSize);
   if (lpTemplate == nullptr) return FALSE;
   m_bDlgInitDone = FALSE;
   if (pParentWnd == nullptr) pParentWnd = m_pParentWnd;
-  return CreateDlgIndirect(lpTemplate, pParentWnd, hInst);
+  return CreateDlgIndirect(lpTemplate, pParentWnd, hInst, nSize);
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
@@ -270,7 +273,9 @@ void CDialog::PostModal() {
 INT_PTR CDialog::DoModal() {
   LPCDLGTEMPLATE lpTemplate = m_lpDialogTemplate;
   HINSTANCE hInst = AfxGetResourceHandle();
-  if (m_lpszTemplateName != nullptr) lpTemplate = LoadDialogTemplate(m_lpszTemplateName, &hInst);
+  size_t nSize = size_t(-1);
+  if (m_lpszTemplateName != nullptr)
+    lpTemplate = LoadDialogTemplate(m_lpszTemplateName, &hInst, &nSize);
   bool lockedGlobal = false;
   if (lpTemplate == nullptr && m_hDialogTemplate != nullptr) {
     lpTemplate = static_cast<LPCDLGTEMPLATE>(::GlobalLock(m_hDialogTemplate));
@@ -286,7 +291,7 @@ INT_PTR CDialog::DoModal() {
   }
   m_bDlgInitDone = FALSE;
   try {
-    if (CreateDlgIndirect(lpTemplate, FromHandle(hWndParent), hInst)) {
+    if (CreateDlgIndirect(lpTemplate, FromHandle(hWndParent), hInst, nSize)) {
       if (m_nFlags & WF_CONTINUEMODAL) {
         DWORD dwFlags = MLF_SHOWONIDLE;
         if (GetStyle() & DS_NOIDLEMSG) dwFlags |= MLF_NOIDLEMSG;

@@ -19,13 +19,26 @@ DWORD ReadDword(const BYTE* p) { DWORD v; memcpy(&v, p, sizeof v); return v; }
 WORD ReadWord(const BYTE* p) { WORD v; memcpy(&v, p, sizeof v); return v; }
 short ReadShort(const BYTE* p) { short v; memcpy(&v, p, sizeof v); return v; }
 
-// Past a NUL-terminated UTF-16 string.
-const BYTE* SkipString(const BYTE* p) {
-  while (ReadWord(p) != 0) p += 2;
-  return p + 2;
-}
-// Past a string or a 0xFFFF-prefixed ordinal.
-const BYTE* SkipSzOrOrd(const BYTE* p) { return ReadWord(p) == 0xFFFF ? p + 4 : SkipString(p); }
+// The template's bytes [base, end); end NULL when its size is unknown (memory that the caller
+// built). Every read is checked against it; a walk that would leave it yields NULL.
+struct TemplateBytes {
+  const BYTE* base;
+  const BYTE* end;
+  bool Fits(const BYTE* p, size_t n) const {
+    return p != nullptr && (end == nullptr || (p >= base && p <= end && size_t(end - p) >= n));
+  }
+  // Past a NUL-terminated UTF-16 string.
+  const BYTE* SkipString(const BYTE* p) const {
+    while (Fits(p, 2) && ReadWord(p) != 0) p += 2;
+    return Fits(p, 2) ? p + 2 : nullptr;
+  }
+  // Past a string or a 0xFFFF-prefixed ordinal.
+  const BYTE* SkipSzOrOrd(const BYTE* p) const {
+    if (!Fits(p, 2)) return nullptr;
+    if (ReadWord(p) != 0xFFFF) return SkipString(p);
+    return Fits(p, 4) ? p + 4 : nullptr;
+  }
+};
 
 // Items start on DWORD boundaries counted from the template's start.
 const BYTE* AlignDword(const BYTE* base, const BYTE* p) {
@@ -45,20 +58,26 @@ void Append(std::vector<BYTE>& out, const BYTE* p, size_t n) { out.insert(out.en
 
 }  // namespace
 
-LPCDLGTEMPLATE AFXAPI AfxOccPreCreateDialog(AFX_OCC_DIALOG_INFO* pInfo, LPCDLGTEMPLATE lpTemplate) {
+LPCDLGTEMPLATE AFXAPI AfxOccPreCreateDialog(AFX_OCC_DIALOG_INFO* pInfo, LPCDLGTEMPLATE lpTemplate,
+                                            size_t nTemplateSize) {
   pInfo->items.clear();
   pInfo->newTemplate.clear();
   const BYTE* base = reinterpret_cast<const BYTE*>(lpTemplate);
+  const TemplateBytes t = {base, nTemplateSize == size_t(-1) ? nullptr : base + nTemplateSize};
+  if (!t.Fits(base, kDlgHeader)) return nullptr;
   const bool ex = ReadWord(base) == 1 && ReadWord(base + 2) == 0xFFFF;
+  if (ex && !t.Fits(base, kDlgHeaderEx)) return nullptr;
   const size_t countAt = ex ? 16 : 8;
   const DWORD dlgStyle = ReadDword(base + (ex ? 12 : 0));
   const WORD count = ReadWord(base + countAt);
 
   const BYTE* p = base + (ex ? kDlgHeaderEx : kDlgHeader);
-  p = SkipSzOrOrd(p);  // menu
-  p = SkipSzOrOrd(p);  // window class
-  p = SkipString(p);   // caption
-  if (dlgStyle & DS_SETFONT) p = SkipString(p + (ex ? 6 : 2));  // size (weight, italic, charset), face
+  p = t.SkipSzOrOrd(p);  // menu
+  p = t.SkipSzOrOrd(p);  // window class
+  p = t.SkipString(p);   // caption
+  if (p != nullptr && (dlgStyle & DS_SETFONT))
+    p = t.Fits(p, ex ? 6 : 2) ? t.SkipString(p + (ex ? 6 : 2)) : nullptr;  // size (weight, italic, charset), face
+  if (p == nullptr) return nullptr;
   const BYTE* headerEnd = p;
 
   // The copy: the header as is, then every item but the ActiveX ones.
@@ -67,11 +86,13 @@ LPCDLGTEMPLATE AFXAPI AfxOccPreCreateDialog(AFX_OCC_DIALOG_INFO* pInfo, LPCDLGTE
   WORD kept = 0;
   for (WORD i = 0; i < count; ++i) {
     const BYTE* item = AlignDword(base, p);
+    if (!t.Fits(item, ex ? kItemHeaderEx : kItemHeader)) return nullptr;
     const BYTE* q = item + (ex ? kItemHeaderEx : kItemHeader);
     const BYTE* cls = q;
-    q = SkipSzOrOrd(q);
+    q = t.SkipSzOrOrd(q);
     const BYTE* title = q;
-    q = SkipSzOrOrd(q);
+    q = t.SkipSzOrOrd(q);
+    if (!t.Fits(q, 2) || !t.Fits(q + 2, ReadWord(q))) return nullptr;
     q += 2 + ReadWord(q);  // creation data, with its size
     p = q;
 
@@ -97,7 +118,7 @@ LPCDLGTEMPLATE AFXAPI AfxOccPreCreateDialog(AFX_OCC_DIALOG_INFO* pInfo, LPCDLGTE
     occ.nID = ex ? ReadDword(item + 20) : ReadWord(item + 16);
     if (ReadWord(title) != 0xFFFF) {
       std::vector<WCHAR> text(reinterpret_cast<const WCHAR*>(title),
-                              reinterpret_cast<const WCHAR*>(SkipString(title)));
+                              reinterpret_cast<const WCHAR*>(t.SkipString(title)));
       occ.text = AnsiFromWide(text.data());
     }
     occ.nPlainBefore = kept;

@@ -5,6 +5,8 @@
 #include "afx_test_app.h"
 #include "wnd_test_util.h"
 
+#include "afximpl.h"
+
 namespace {
 
 const UINT kIdEdit = 1001, kIdNumber = 1002, kIdCount = 1003;
@@ -330,6 +332,25 @@ TEST(DlgInit, InMemoryDataGoesWithAnInMemoryTemplate) {
   EXPECT_EQ(1, dlg.SendDlgItemMessage(kIdCombo, CB_GETCOUNT));
   EXPECT_STREQ("ok", ListText(dlg.m_hWnd, kIdCombo, CB_GETLBTEXT, 0));
   dlg.DestroyWindow();
+}
+
+// The control container's walk over a template stays inside the resource's bytes: a template
+// cut anywhere is refused, the whole one passes unchanged.
+TEST(OccTemplate, AWalkThatWouldLeaveTheResourceRefusesTheTemplate) {
+  for (bool ex : {false, true}) {
+    SCOPED_TRACE(ex ? "DLGTEMPLATEEX" : "DLGTEMPLATE");
+    DlgTemplate t(WS_POPUP, 100, 60, L"cut", ex);
+    t.Add(1, 0x80, BS_PUSHBUTTON, 5, 5, 40, 14, L"ok").Add(2, 0x82, 0, 5, 25, 80, 10, L"text");
+    const size_t whole = t.Size();
+    LPCDLGTEMPLATE tmpl = t.Get();
+    AFX_OCC_DIALOG_INFO info;
+    EXPECT_EQ(tmpl, AfxOccPreCreateDialog(&info, tmpl, whole));
+    EXPECT_EQ(tmpl, AfxOccPreCreateDialog(&info, tmpl));  // size unknown: as before
+    for (size_t cut : {size_t(0), size_t(10), size_t(ex ? 30 : 22), whole / 2, whole - 6, whole - 1}) {
+      SCOPED_TRACE(cut);
+      EXPECT_EQ(nullptr, AfxOccPreCreateDialog(&info, tmpl, cut));
+    }
+  }
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ class DlgTemplate {
     Text(cls);
     return ItemEnd(text);
   }
+  size_t Size() const { return m_bytes.size(); }  // bytes of the template, unpadded
   LPCDLGTEMPLATE Get() {
     m_aligned.assign((m_bytes.size() + 3) / 4, 0);
     memcpy(m_aligned.data(), m_bytes.data(), m_bytes.size());
