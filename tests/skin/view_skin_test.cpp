@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameView.h"
+#include "SkinSource.h"
 #include "SkinTestKit.h"
 #include "ViewScene.h"
 #include "ViewTestKit.h"
@@ -268,6 +269,35 @@ TEST_F(ViewSkinTest, ComposesATableWithTheDefaultSkin)
     ASSERT_TRUE(owner.boards[2].GetCellPos(3, 2, &c));
     COLORREF grey = view.m_back.GetPixel(c.x - 3, c.y + 3);
     EXPECT_LT(abs(GetRValue(grey) - GetBValue(grey)), 40);
+}
+
+}  // namespace
+
+namespace {
+
+// A name ending in ".bmp" in any case is read as a bitmap file, anything else through the
+// picture decoder: a JPEG named .BMP fails, the same bytes named .jpg load.
+TEST(ViewSkinFiles, PictureFilesGoByTheirNames)
+{
+    char program[MAX_PATH];
+    ASSERT_TRUE(CSkinSource::ProgramFolder(program, sizeof program));
+    const std::string dir = std::string(program) + "test-output\\";
+    CreateDirectoryA(dir.c_str(), NULL);
+    const std::string bmp = dir + "TABLE.BMP", jpg = dir + "blocks.jpg", fake = dir + "blocks.BMP";
+    ASSERT_TRUE(CopyFileA((std::string(program) + "Skin\\table.bmp").c_str(), bmp.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA((std::string(program) + "testpics\\blocks.jpg").c_str(), jpg.c_str(), FALSE));
+    ASSERT_TRUE(CopyFileA(jpg.c_str(), fake.c_str(), FALSE));
+    CGameView view;
+    CSurface16 s;
+    EXPECT_EQ(view.LoadPictureFile(&s, bmp.c_str()), 1);
+    EXPECT_EQ(s.GetWidth(), 800);
+    EXPECT_EQ(view.LoadPictureFile(&s, jpg.c_str()), 1);
+    EXPECT_GT(s.GetWidth(), 0);
+    EXPECT_NE(s.GetWidth(), 800);
+    EXPECT_EQ(view.LoadPictureFile(&s, fake.c_str()), 0);
+    EXPECT_EQ(view.LoadPictureFile(&s, (dir + "none.png").c_str()), 0);
+    for (const std::string& f : {bmp, jpg, fake})
+        DeleteFileA(f.c_str());
 }
 
 }  // namespace
