@@ -214,6 +214,7 @@ void CGameDlg::CreatePortraitFrames()
         }
         portraitFrames[v].ShowWindow(SW_HIDE);
         portraitCount++;
+        view.SetExpression(v, 0);
     }
 }
 
