@@ -2,7 +2,8 @@
 # Starts the client under Wine as the README's run path does (TvTable.exe: the client on a
 # skin of plain test pictures), waits for its window, takes a screenshot of the display,
 # checks that the window is shown with the size of the skin's table picture, that Escape
-# leaves it open, closes it with WM_CLOSE and checks the exit code.
+# leaves it open, closes it with WM_CLOSE and checks the exit code. Then Tessavune.exe on the
+# default skin: its drawn table window is kept as a screenshot.
 # A pet setting out of range in the registry is repaired by start-up. Started where no
 # resource library lies beside it, the program says so and ends without its window.
 #   start_and_screenshot.sh <build dir> <screenshot.png>
@@ -75,9 +76,37 @@ echo "pet setting after start-up: $pet"
 [ "$pet" = 0x2 ] || fail "the pet setting 7 was not repaired to 2"
 start_and_close escape
 
+# The real program on the default skin: its table window is drawn (many colours), and a
+# screenshot of it is kept beside the first.
+export TV_PROGRAM=Tessavune.exe
+$run Tessavune.exe &
+app=$!
+table_shot=$(dirname "$shot")/table.png
+for _ in $(seq 30); do
+    geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of Tessavune.exe within 30 s"
+    read -r x y w h style <<<"$geometry"
+    [ "$w" -ge 400 ] && break
+    sleep 0.5
+done
+echo "Tessavune.exe window: at $x,$y, $w x $h"
+display=$(cat ../winrun.display)
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    sleep 0.5
+    import -display "$display" -window root "$table_shot" || fail "no screenshot"
+    colours=$(convert "$table_shot" -crop "${w}x${h}+${x}+${y}" +repage -unique-colors -format '%w' info:)
+    [ "$colours" -gt 50 ] && break
+done
+echo "screenshot: $table_shot; table window area: $colours colours"
+[ "$colours" -gt 50 ] || fail "the table window is not drawn"
+$run startup_probe.exe close || fail "cannot reach the table window to close it"
+wait "$app"
+code=$?
+app=
+echo "Tessavune.exe closed: exit code $code"
+[ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
+
 alone=$(dirname "$shot")/alone
 mkdir -p "$alone" && cp Tessavune.exe "$alone/" || fail "cannot copy the program"
-export TV_PROGRAM=Tessavune.exe
 (cd "$alone" && exec "$build/winrun.sh" Tessavune.exe) &
 app=$!
 $run startup_probe.exe find 30 >/dev/null || fail "no message box without the resource library"
