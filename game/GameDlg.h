@@ -117,7 +117,6 @@ public:
     POINT userFramePoints[4];                // "UserFrame%d"
     CSurface16 helpPic;                      // "HelpPic", shown while seated
     CSurface16 countDownPic;                 // "CountDown": digits 0..5 side by side
-    CSurface16 scorePics[4];                 // each view's score text
     CRect chatRect;                          // the skin's "chatrc" (x, y, x + width, y + height)
     BOOL mouseMode;                          // the mouse aims and the right button launches
     BOOL keyAiming;                          // a turn key was pressed since the mouse last moved
