@@ -3,14 +3,21 @@
 
 #include "SoundManager.h"
 #include "VnChatLogin.h"
+#include "VnGameSocket.h"
 
 BEGIN_MESSAGE_MAP(CChatDlg, CDialog)
     ON_WM_SIZE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CChatDlg::CChatDlg(CWnd* pParent)
-    : CDialog(IDD_CHAT_DIALOG, pParent), m_bLegacy(FALSE)
+    : CDialog(IDD_CHAT_DIALOG, pParent), m_bLegacy(FALSE), m_pSocket(NULL)
 {
+}
+
+CChatDlg::~CChatDlg()
+{
+    Unpublish();
 }
 
 void CChatDlg::DoDataExchange(CDataExchange* pDX)
@@ -56,9 +63,37 @@ void CChatDlg::OnSize(UINT nType, int cx, int cy)
     FitControl();
 }
 
-BOOL CChatDlg::LoginChat()
+BOOL CChatDlg::LoginChat(CVnGameSocket* socket)
 {
-    return LoginChatControl(&m_chat, 0, 0, NULL);
+    BOOL ok = LoginChatControl(&m_chat, 0, 0, NULL);
+    if (socket) {
+        Unpublish();
+        socket->SetChatScoreCallback(ScoreToChat, this);
+        m_pSocket = socket;
+    }
+    return ok;
+}
+
+// The control goes with the window: the connection must not reach it afterwards.
+void CChatDlg::OnDestroy()
+{
+    Unpublish();
+    CDialog::OnDestroy();
+}
+
+void CChatDlg::Unpublish()
+{
+    if (m_pSocket)
+        m_pSocket->SetChatScoreCallback(NULL, NULL);
+    m_pSocket = NULL;
+}
+
+// Only while the control's window exists.
+void CChatDlg::ScoreToChat(void* context, LPCTSTR name, long chatValue)
+{
+    CChatDlg* self = (CChatDlg*)context;
+    if (self && ::IsWindow(self->m_chat.GetSafeHwnd()))
+        self->m_chat.SetScore(name, chatValue);
 }
 
 int CChatDlg::AddText(LPCSTR text)

@@ -6,6 +6,8 @@
 
 #include "VnChat.h"
 
+class CVnGameSocket;
+
 #define IDD_CHAT_DIALOG 1012
 #define IDC_CHAT_CONTROL 1036
 
@@ -16,10 +18,14 @@ class CChatDlg : public CDialog
 {
 public:
     explicit CChatDlg(CWnd* pParent = NULL);
+    ~CChatDlg() override;
 
 // Operations
-    // Logs the control in to the chat server of the launch record.
-    BOOL LoginChat();
+    // Logs the control in to the chat server of the launch record and makes it the chat
+    // control of the connection (when given): the score lists' chat values then reach it.
+    BOOL LoginChat(CVnGameSocket* socket = NULL);
+    // Takes the control back from the connection.
+    void Unpublish();
     // 1 without showing anything on an old control; 0 once the line is handed over.
     int AddText(LPCSTR text);
     void EnableChat(BOOL enable);
@@ -36,8 +42,12 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     void FitControl();
+    static void ScoreToChat(void* context, LPCTSTR name, long chatValue);
+
+    CVnGameSocket* m_pSocket;   // the connection the control was handed to, or NULL
 };

@@ -100,7 +100,7 @@ BOOL CGameDlg::OnInitDialog()
     }
     if (chat->Create(IDD_CHAT_DIALOG, this)) {
         if (theApp.lobbyLaunched)
-            chat->LoginChat();
+            chat->LoginChat(&theApp.socket);
     } else {
         delete chat;
         chat = NULL;

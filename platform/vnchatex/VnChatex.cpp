@@ -2,7 +2,8 @@
 // the lines it is given above an input line; it keeps the chat server's address, the log-in
 // labels and the scores it is told. It has no chat server connection of its own: connecting
 // and logging in report failure. With TV_CHAT_LOG set, each log-in call appends a line
-// "login <host> <port> <text>" to that file, so that tests see the program log its control in.
+// "login <host> <port> <text>" to that file and each score told "score <name> <value>", so
+// that tests see the program log its control in and hand it the scores.
 #define INITGUID
 #include "VnControlIds.h"
 
@@ -65,6 +66,7 @@ class CChatControl : public CStandInControl {
  private:
   void AddLine(const char* text);
   void LogLogin(const char* text);
+  void Log(const char* line);
   static LRESULT CALLBACK InputProc(HWND, UINT, WPARAM, LPARAM);
 
   HWND m_hLines;          // read-only edit with the received lines
@@ -88,12 +90,19 @@ void CChatControl::AddLine(const char* text) {
 }
 
 void CChatControl::LogLogin(const char* text) {
+  char line[400];
+  _snprintf(line, sizeof line, "login %s %d %s", m_host, int(m_port), text);
+  line[sizeof line - 1] = 0;
+  Log(line);
+}
+
+void CChatControl::Log(const char* line) {
   char path[MAX_PATH];
   DWORD n = GetEnvironmentVariableA("TV_CHAT_LOG", path, sizeof path);
   if (n == 0 || n >= sizeof path) return;
   FILE* f = fopen(path, "ab");
   if (!f) return;
-  fprintf(f, "login %s %d %s\n", m_host, int(m_port), text);
+  fprintf(f, "%s\n", line);
   fclose(f);
 }
 
@@ -166,6 +175,10 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
         ++m_scoreCount;
       }
       if (i < m_scoreCount) m_scores[i].score = v;
+      char line[64];
+      _snprintf(line, sizeof line, "score %s %ld", name, v);
+      line[sizeof line - 1] = 0;
+      Log(line);
       SetResultLong(pResult, i < m_scoreCount ? 1 : 0);
       return S_OK;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ChatDlg.h"
+#include "VnGameSocket.h"
 #include "tvkit/Files.h"
 
 namespace {
@@ -107,4 +108,36 @@ TEST_F(ChatPane, HoldsTheControlOverItsClientAreaAndShowsTheLines) {
   EXPECT_EQ(dlg.AddText("second"), 1);
   EXPECT_EQ(ChatLines(dlg.m_chat.GetSafeHwnd()), "hello");
   dlg.DestroyWindow();
+}
+
+// The pane's control becomes the connection's chat control at the log-in: the score lists'
+// chat values reach it, until the pane's window goes.
+TEST_F(ChatPane, ScoreListsReachTheLoggedInControlWhileItsWindowLives) {
+  const std::string log = tvkit::ProgramFolder() + "tv_chat_scores.txt";
+  DeleteFileA(log.c_str());
+  SetEnvironmentVariableA("TV_CHAT_LOG", log.c_str());
+  CVnGameSocket socket;
+  CChatDlg dlg(&table);
+  ASSERT_TRUE(dlg.Create(IDD_CHAT_DIALOG, &table));
+  dlg.LoginChat(&socket);
+  // FM_SCORE_LIST with no show flag: two entries of name[20], i32 chat value, i32 shown value.
+  auto entry = [](const char* name, int chat, int shown) {
+    std::string e(28, '\0');
+    memcpy(&e[0], name, strlen(name));
+    memcpy(&e[20], &chat, 4);
+    memcpy(&e[24], &shown, 4);
+    return e;
+  };
+  std::string body = entry("ann", 5, 120) + entry("ben", -6, 3);
+  DWORD head[3] = {FM_SCORE_LIST, DWORD(body.size()), 0};
+  std::string msg = std::string((const char*)head, sizeof head) + body;
+  socket.OnMessage((NetMessageHeader*)&msg[0]);
+  std::string got = tvkit::ReadTextFile(log);
+  EXPECT_NE(got.find("score ann 5\n"), std::string::npos) << got;
+  EXPECT_NE(got.find("score ben -6\n"), std::string::npos) << got;
+
+  dlg.DestroyWindow();
+  socket.OnMessage((NetMessageHeader*)&msg[0]);
+  EXPECT_EQ(tvkit::ReadTextFile(log), got) << "a score reached a pane without its window";
+  SetEnvironmentVariableA("TV_CHAT_LOG", NULL);
 }
