@@ -9,11 +9,17 @@
 #include <afxwin.h>
 
 #include <stdio.h>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "VnDialog.h"
+#include "VnSkinMsgBox.h"
+#include "VnSkinWaitDlg.h"
 #include "tvkit/Files.h"
 #include "tvkit/Pixels.h"
+#include "VnMsgBox.h"
+#include "VnWaitDlg.h"
 
 namespace {
 
@@ -70,6 +76,46 @@ DWORD Frames(int x, int, int w, int, DWORD arg)
     return arg == 0 ? kClose[f] : (f == 0 ? arg : kClose[f]);
 }
 
+// Button pictures: four frames of 60 x 20; the first in the given colour, then hot, pressed
+// and disabled shades.
+const DWORD kYes = 0x20A020, kNo = 0xA02020, kDefaultButton = 0xE08020;
+const DWORD kHotShade = 0xFFFF80, kPressedShade = 0x404040;
+DWORD ButtonFrames(int x, int, int w, int, DWORD c)
+{
+    int f = x / (w / 4);
+    return f == 0 ? c : f == 1 ? kHotShade : f == 2 ? kPressedShade : 0x808080;
+}
+// A shaped button: five frames of 20 x 20, the fifth a disc on the key colour.
+DWORD RoundFrames(int x, int y, int w, int, DWORD c)
+{
+    int f = x / (w / 5), fx = x % (w / 5);
+    if (f < 4)
+        return f == 0 ? c : f == 1 ? kHotShade : f == 2 ? kPressedShade : 0x808080;
+    int dx = fx - 10, dy = y - 10;
+    return dx * dx + dy * dy <= 81 ? 0xFFFFFF : 0xFF00FF;
+}
+
+// A 16 x 16 icon file of one colour.
+void WriteIcon(const std::string& path)
+{
+    std::string f;
+    auto u16 = [&f](int v) { f += char(v & 255); f += char((v >> 8) & 255); };
+    auto u32 = [&f](DWORD v) { for (int i = 0; i < 4; ++i) f += char((v >> (8 * i)) & 255); };
+    const int n = 16, image = 40 + n * n * 4 + n * 4;
+    u16(0); u16(1); u16(1);                     // icon directory, one image
+    f += char(n); f += char(n); f += char(0); f += char(0);
+    u16(1); u16(32); u32(image); u32(6 + 16);   // its entry
+    u32(40); u32(n); u32(2 * n); u16(1); u16(32); u32(0); u32(n * n * 4); u32(0); u32(0); u32(0); u32(0);
+    for (int i = 0; i < n * n; ++i)
+        u32(0xFF3060C0);                        // opaque
+    for (int i = 0; i < n; ++i)
+        u32(0);                                 // AND mask: all shown
+    FILE* fp = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(fp);
+    fwrite(f.data(), 1, f.size(), fp);
+    fclose(fp);
+}
+
 void WriteSkin()
 {
     char tmp[MAX_PATH];
@@ -83,6 +129,11 @@ void WriteSkin()
     WriteBmp(g_dir + "close.bmp", 64, 16, Frames, 0);
     WriteBmp(g_dir + "max.bmp", 64, 16, Frames, kMax);
     WriteBmp(g_dir + "restore.bmp", 64, 16, Frames, kRestore);
+    WriteBmp(g_dir + "yes.bmp", 240, 20, ButtonFrames, kYes);
+    WriteBmp(g_dir + "no.bmp", 240, 20, ButtonFrames, kNo);
+    WriteBmp(g_dir + "dlgbutton.bmp", 240, 20, ButtonFrames, kDefaultButton);
+    WriteBmp(g_dir + "round.bmp", 100, 20, RoundFrames, kYes);
+    WriteIcon(g_dir + "q.ico");
     std::string longA = "bg_" + std::string(70, 'n') + "_a.bmp", longB = "bg_" + std::string(70, 'n') + "_b.bmp";
     WriteBmp(g_dir + longA, 90, 90, Background, kBg);
     WriteBmp(g_dir + longB, 90, 90, Background, kBg);
@@ -93,6 +144,8 @@ void WriteSkin()
         "[VNDLG_Test]\r\nbackgrdbmpNA=bgna.bmp\r\nResize=1\r\nusetitlemax=1\r\ntitle=Skinned\r\n"
         "[VNDLG_Neg]\r\nBorderWidth=-5\r\nCaptionHeight=-3\r\n"
         "[VNDLG_NoClose]\r\ntitleclose=missing.bmp\r\n"
+        "[VNDLG_MsgBox]\r\nIDYES=yes.bmp\r\nIDNO=no.bmp\r\nICONQUESTION=q.ico\r\n"
+        "[VNDLG_Shaped]\r\nIDOK=shaped, round.bmp\r\n"
         "[VNDLG_LongA]\r\nbackgrdbmp=" + longA + "\r\n[VNDLG_LongB]\r\nbackgrdbmp=" + longB + "\r\n";
     FILE* f = fopen((g_dir + "skin.ini").c_str(), "wb");
     fwrite(ini.data(), 1, ini.size(), f);
@@ -128,12 +181,13 @@ public:
         if (skin)
             SetSkinName(skin);
     }
-    BOOL Open()
+    BOOL Open(bool show = true)
     {
         if (!Create(kIdd, NULL))
             return FALSE;
         SetWindowPos(NULL, 100, 100, W, H, SWP_NOZORDER);
-        ShowWindow(SW_SHOW);
+        if (show)
+            ShowWindow(SW_SHOW);
         return TRUE;
     }
     void OnCancel() override { ++cancels; }
@@ -163,7 +217,14 @@ LPARAM Screen(HWND h, int x, int y)
 class SkinDialog : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { WriteSkin(); }
+    static void SetUpTestSuite()
+    {
+        WriteSkin();
+        // The boxes' templates and captions are the resource library's.
+        HMODULE res = LoadLibraryA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str());
+        ASSERT_NE(res, (HMODULE)NULL);
+        AfxSetResourceHandle(res);
+    }
     void SetUp() override
     {
         UseSkin("skin.ini");
@@ -264,7 +325,7 @@ TEST_F(SkinDialog, MaximisesAndRestoresWithoutLeavingAnimationOff)
     ANIMATIONINFO start = {sizeof start, 0};
     SystemParametersInfoA(SPI_GETANIMATION, sizeof start, &start, 0);
     TestDlg dlg("Test");
-    ASSERT_TRUE(dlg.Open());
+    ASSERT_TRUE(dlg.Open(false));  // hidden: a window over the whole screen would take the shared pointer
     HWND h = dlg.m_hWnd;
     CRect before;
     dlg.GetWindowRect(&before);
@@ -420,6 +481,170 @@ TEST_F(SkinDialog, HidesAndShowsByCopyDataFromAnotherProcess)
     EXPECT_EQ(SendFromAnotherProcess(h, 0xEBEBEB00u), 1);
     EXPECT_EQ(SendFromAnotherProcess(h, 0xEBEBEB01u), 1);
     EXPECT_FALSE(IsWindowVisible(h));
+}
+
+// ---- skinned message box, wait window and cool button ---------------------------------------
+
+std::vector<UINT> g_sounds;
+void RecordSound(UINT id)
+{
+    g_sounds.push_back(id);
+}
+
+// Runs step every 50 ms on this thread's loop (a modal box's too) until it returns false.
+std::function<bool()> g_step;
+void CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (g_step && !g_step()) {
+        g_step = nullptr;
+        KillTimer(NULL, id);
+    }
+}
+void Drive(std::function<bool()> step)
+{
+    g_step = step;
+    SetTimer(NULL, 0, 50, &StepTimer);
+}
+
+BOOL CALLBACK FindBox(HWND h, LPARAM lp)
+{
+    if (IsWindowVisible(h) && GetDlgItem(h, VN_IDC_MSGBOX_BUTTON1)) {
+        *(HWND*)lp = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+HWND ThreadBox()
+{
+    HWND h = NULL;
+    EnumThreadWindows(GetCurrentThreadId(), &FindBox, (LPARAM)&h);
+    return h;
+}
+
+TEST_F(SkinDialog, AYesNoQuestionBoxReadsItsKeysAndAnswersByItsButtons)
+{
+    EXPECT_STREQ(CVnSkinMsgBox::IconKey(0x24), "ICONQUESTION");
+    EXPECT_STREQ(CVnSkinMsgBox::ButtonKey(IDYES), "IDYES");
+    EXPECT_STREQ(CVnSkinMsgBox::ButtonKey(IDNO), "IDNO");
+    g_sounds.clear();
+    CCoolButton::SetSoundPlayer(&RecordSound);
+    CVnSkinMsgBox box("要继续吗?", MB_YESNO | MB_ICONQUESTION, 0);
+    bool checked = false;
+    int phase = 0;
+    Drive([&]() {
+        HWND h = ThreadBox();
+        if (!h)
+            return true;
+        HWND yes = GetDlgItem(h, VN_IDC_MSGBOX_BUTTON1), no = GetDlgItem(h, VN_IDC_MSGBOX_BUTTON1 + 1);
+        if (phase == 0) {
+            EXPECT_EQ(box.GetButtonCount(), 2);
+            EXPECT_TRUE(IsWindowVisible(yes));
+            EXPECT_TRUE(IsWindowVisible(no));
+            EXPECT_FALSE(IsWindowVisible(GetDlgItem(h, VN_IDC_MSGBOX_BUTTON1 + 2)));
+            RECT r;
+            GetWindowRect(yes, &r);
+            EXPECT_EQ(r.right - r.left, 60);  // one frame of the skin's picture
+            EXPECT_EQ(r.bottom - r.top, 20);
+            EXPECT_NE(box.GetIcon(), LoadIcon(NULL, IDI_QUESTION));  // the skin's icon
+            for (auto b : {std::make_pair(yes, kYes), std::make_pair(no, kNo)}) {
+                tvkit::Picture pic = tvkit::PrintClient(b.first);
+                EXPECT_EQ(pic.width, 60);
+                if (pic.width != 60)
+                    continue;
+                // (hot when the pointer of the shared display happens to be over it)
+                CCoolButton& cb = box.GetButton(b.first == yes ? 0 : 1);
+                EXPECT_TRUE(Near(pic.At(3, 3), cb.GetDrawnState() == 1 ? kHotShade : b.second)) << std::hex << pic.At(3, 3);
+            }
+            SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            tvkit::SavePicture(tvkit::WindowPixels(h), "skin_msgbox.bmp");
+            // Over "No": hot with its sound; then pressed with the other, released outside.
+            SendMessageA(no, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+            SendMessageA(no, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+            SendMessageA(no, WM_LBUTTONUP, 0, MAKELPARAM(500, 500));
+            phase = 1;
+            return true;
+        }
+        // Nothing was chosen by the release outside; "Yes" answers.
+        SendMessageA(yes, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        SendMessageA(yes, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        checked = true;
+        return false;
+    });
+    EXPECT_EQ(box.DoModal(), IDYES);
+    EXPECT_TRUE(checked);
+    CCoolButton::SetSoundPlayer(NULL);
+}
+
+TEST_F(SkinDialog, CoolButtonsPlayTheirSoundsAndTakeTheDefaultPicture)
+{
+    g_sounds.clear();
+    CCoolButton::SetSoundPlayer(&RecordSound);
+    TestDlg dlg("Test");  // no IDOK key anywhere: dlgbutton.bmp
+    ASSERT_TRUE(dlg.Open());
+    HWND button = CreateWindowExA(0, "BUTTON", "ok", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 60, 80, 30,
+                                  dlg.m_hWnd, (HMENU)(UINT_PTR)IDOK, NULL, NULL);
+    ASSERT_NE(button, (HWND)NULL);
+    CCoolButton cool;
+    ASSERT_TRUE(cool.Init(&dlg, IDOK, dlg.GetSkinSection(), "IDOK", 7001, 7002, TRUE));
+    EXPECT_FALSE(cool.IsShaped());
+    RECT r;
+    GetWindowRect(button, &r);
+    EXPECT_EQ(r.right - r.left, 60);
+    tvkit::Picture pic = tvkit::PrintClient(button);
+    ASSERT_EQ(pic.width, 60);
+    // (hot when the pointer of the shared display happens to be over it)
+    EXPECT_TRUE(Near(pic.At(3, 3), cool.GetDrawnState() == 1 ? kHotShade : kDefaultButton)) << std::hex << pic.At(3, 3);
+    SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(6, 5));  // still hot: no second sound
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(g_sounds, (std::vector<UINT>{7001, 7002}));
+    SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));  // leaves
+    EXPECT_NE(GetCapture(), button);
+    cool.UnsubclassWindow();
+    CCoolButton::SetSoundPlayer(NULL);
+}
+
+TEST_F(SkinDialog, AShapedCoolButtonTakesItsRegionFromTheFifthFrame)
+{
+    TestDlg dlg("Shaped");
+    ASSERT_TRUE(dlg.Open());
+    CreateWindowExA(0, "BUTTON", "ok", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 60, 80, 30, dlg.m_hWnd,
+                    (HMENU)(UINT_PTR)IDOK, NULL, NULL);
+    CCoolButton cool;
+    ASSERT_TRUE(cool.Init(&dlg, IDOK, dlg.GetSkinSection(), "IDOK", 0, 0, TRUE));
+    EXPECT_TRUE(cool.IsShaped());
+    EXPECT_EQ(cool.FrameWidth(), 20);
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(cool.m_hWnd, rgn), ERROR);
+    EXPECT_FALSE(PtInRegion(rgn, 0, 0));
+    EXPECT_TRUE(PtInRegion(rgn, 10, 10));
+    EXPECT_FALSE(PtInRegion(rgn, 19, 19));
+    DeleteObject(rgn);
+    cool.UnsubclassWindow();
+}
+
+TEST_F(SkinDialog, TheWaitWindowIsCancelledButStays)
+{
+    CVnSkinWaitDlg wait(NULL, FALSE, NULL, NULL);
+    EXPECT_STREQ(wait.GetSkinSection(), "VNDLG_Wait");
+    ASSERT_TRUE(wait.Show("短", TRUE, FALSE));
+    EXPECT_TRUE(wait.IsWindowVisible());
+    RECT r;
+    ::GetWindowRect(::GetDlgItem(wait.m_hWnd, VN_IDC_WAIT_TEXT), &r);
+    EXPECT_EQ(r.right - r.left, VN_SKIN_WAIT_MIN_TEXT);
+    HWND cancel = ::GetDlgItem(wait.m_hWnd, VN_IDC_WAIT_CANCEL);
+    EXPECT_TRUE(::IsWindowVisible(cancel));
+    SendMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(cancel, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    Pump(50);
+    EXPECT_TRUE(wait.IsCancelled());
+    EXPECT_TRUE(wait.IsWindowVisible());
+    // Again without Cancel: the button goes.
+    wait.ResetCancelled();
+    ASSERT_TRUE(wait.Show("不能取消的等待", FALSE, FALSE));
+    EXPECT_FALSE(::IsWindowVisible(cancel));
+    EXPECT_EQ(wait.GetText(), "不能取消的等待");
 }
 
 }  // namespace
