@@ -248,3 +248,28 @@ TEST(NcMgrWnd, BorderInTheThemeColourOnlyWithWsBorder)
         EXPECT_EQ(edge == RGB(255, 0, 0), row.framed) << std::hex << edge;
     }
 }
+
+TEST(SBContainer, ThemeChangeReadsTheClassDefaultsAgain)
+{
+    const SBContainerDefaults savedBox = g_sbContainerDefaults;
+    const ODNcMgrWndDefaults savedBase = g_odNcMgrWndDefaults;
+    ContainerFixture f;
+    f.box.ShowScrollBar(1, TRUE);
+    CODScrollCtrl framed;
+    RECT r = {0, 0, 40, 40};
+    ASSERT_TRUE(framed.Create(WS_CHILD | WS_BORDER, r, CWnd::FromHandle(f.owner.hwnd()), 2));
+    framed.SetBorderColor(RGB(1, 2, 3));
+    // No theme is loaded: every key keeps the value the record holds.
+    g_sbContainerDefaults.ScrollSize = 17;
+    g_sbContainerDefaults.MinSliderSize = 11;
+    g_odNcMgrWndDefaults.ColorBorder = RGB(9, 9, 9);
+    ::SendMessage(f.box.m_hWnd, ODChangeThemeMsg(), 0, 0);
+    ::SendMessage(framed.m_hWnd, ODChangeThemeMsg(), 0, 0);
+    EXPECT_EQ(f.box.GetVertBarWidth(), 17);
+    EXPECT_EQ(f.box.GetScrollBar(1)->GetArrowSize(), 17);
+    EXPECT_EQ(RectIn(f.Bar(1), f.box.m_hWnd).left, 200 - 17);
+    EXPECT_EQ(f.box.GetBorderColor(), RGB(9, 9, 9));     // the theme's colour
+    EXPECT_EQ(framed.GetBorderColor(), RGB(1, 2, 3));    // the program's survives
+    g_sbContainerDefaults = savedBox;
+    g_odNcMgrWndDefaults = savedBase;
+}
