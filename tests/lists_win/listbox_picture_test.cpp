@@ -56,7 +56,7 @@ void Pump(int ms)
 TEST(ListBoxPicture, ThemedListWithItsSkinnedBar)
 {
     ASSERT_EQ(1, ODInit("odctrls\\Tessavune_skn.ini", ODTHEME_INI));
-    TestParent owner(40, 40, 240, 180);
+    TestParent owner(760, 40, 240, 180);
     CSBContainerWnd box;
     RECT r = {10, 10, 230, 170};
     ASSERT_TRUE(box.Create(r, CWnd::FromHandle(owner.hwnd()), 0, WS_CHILD | WS_VISIBLE));
@@ -73,21 +73,19 @@ TEST(ListBoxPicture, ThemedListWithItsSkinnedBar)
     ASSERT_TRUE(box.GetScrollBar(1)->GetSkin()->HasPixels());  // the theme's picture 120
     box.SetScrollPos(1, 30);
     ::SendMessage(list.m_hWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 30), 0);
-    // Item 2 is hot: the cursor rests on it (moves the system makes then land there too).
-    POINT hot = {150, 2 * 12 + 6};
-    ::ClientToScreen(list.m_hWnd, &hot);
+    // Item 2 is hot (the real cursor is left alone: other tests use it).
 
     Picture shown, drawn;
     for (int tries = 0; tries < 20; tries++) {
         ::SetWindowPos(owner.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         ::SetForegroundWindow(owner.hwnd());
-        ::SetCursorPos(hot.x, hot.y);
         ::SendMessage(list.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(150, 2 * 12 + 6));
         ::RedrawWindow(owner.hwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         Pump(100);
         shown = FromScreen(owner.hwnd());
         drawn = WindowPixels(owner.hwnd());
-        if (SamePicture(drawn, shown, 0, "themed_listbox_retry"))
+        if (SamePicture(drawn, shown, 0, "themed_listbox_retry") && shown.width == 240 &&
+            Near(shown.At(10 + 150, 10 + 2 * 12 + 6), 0x4078D0))
             break;
     }
     ASSERT_TRUE(SavePicture(shown, "themed_listbox.bmp"));
