@@ -34,6 +34,10 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_WM_NCHITTEST()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_USER + 1, OnEngineEvent)
+    ON_MESSAGE(WM_USER + 2, OnItemArrived)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_GETMINMAXINFO()
@@ -51,6 +55,7 @@ CGameDlg::CGameDlg()
       itemCount(0)
 {
     memset(colourSequence, 0, sizeof colourSequence);
+    memset(activeEffects, 0, sizeof activeEffects);
     view.BindBoards(this);
     memset(boardOrigins, 0, sizeof boardOrigins);
     memset(indexPoints, 0, sizeof indexPoints);
@@ -252,6 +257,8 @@ void CGameDlg::OnFrameTimer()
     // Nothing to draw into before the back buffer exists.
     if (!view.m_back.GetWidth())
         return;
+    ApplyKeyTurn();
+    ApplyMouseAim();
     ComposeFrame();
     Invalidate(TRUE);
 }
@@ -345,7 +352,15 @@ UINT CGameDlg::OnNcHitTest(CPoint point)
 
 void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (ButtonAt(point) == BTN_MOUSE) {
+        mouseMode = !mouseMode;
+        SetButtonState(BTN_MOUSE, mouseMode ? BTN_STATE_PRESSED : BTN_STATE_NORMAL);
+    }
     chatFocused = chatRect.PtInRect(point);
+    if (chatFocused && chat && chat->GetSafeHwnd())
+        chat->SetFocus();
+    else
+        SetFocus();
     CDialog::OnLButtonDown(nFlags, point);
 }
 

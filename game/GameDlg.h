@@ -45,6 +45,14 @@ enum TableButton
 #define SOUND_MUSIC2 1
 #define SOUND_PATHS 12
 
+// One entry of the active-effect queue; kind 0 is a free entry.
+struct ActiveEffect
+{
+    BYTE kind;
+    int count;          // shots still to come
+};
+#define ACTIVE_EFFECTS 40
+
 class CGameDlg : public CDialog, public IGameMsgTarget, public IGameViewOwner
 {
 public:
@@ -138,6 +146,19 @@ public:
     CSurface16 restorePic;                   // the maximise button's strip in full screen
     ItemRecord items[20];                    // the skin's item definitions, key order
     int itemCount;                           // items in use
+    ActiveEffect activeEffects[ACTIVE_EFFECTS];  // head first; only the head acts
+
+// Launching and landing (GameDlgLaunch.cpp)
+    void SendOwnFalls(DWORD seat);           // the local board's falling pops, told to the server
+    afx_msg LRESULT OnEngineEvent(WPARAM wParam, LPARAM lParam);   // a pop's flight ended
+    afx_msg LRESULT OnItemArrived(WPARAM wParam, LPARAM lParam);   // an item's flight ended
+    const ItemRecord* FindItemRecord(BYTE kind, BOOL last) const;
+    void EffectUsed();                       // the head effect's count - 1; moves up at 0
+
+// Input (GameDlgInput.cpp)
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void ApplyKeyTurn();
+    void ApplyMouseAim();
 
 // IGameMsgTarget
     CGameState& State() override;
@@ -156,14 +177,14 @@ public:
     void SetAimGuideSteps(int steps) override { aimGuideSteps = steps; }
     void FreezeView() override { view.m_bFrozen = TRUE; }
     void ShowItemEffect(DWORD v, int effect) override;
-    void PlayItemSound(BYTE) override {}
-    // Launching, items, seats and results: not built; the checked message changes nothing.
-    void Launch(DWORD, const NetMessageHeader*, int) override {}
-    void OnFall(const NetMessageHeader*) override {}
-    void OnPopAdded(const NetMessageHeader*) override {}
-    void OnAddBubbles(const NetMessageHeader*) override {}
-    void OnRandomBubbles(const NetMessageHeader*) override {}
-    void OnClearRows(const NetMessageHeader*) override {}
+    void PlayItemSound(BYTE kind) override;
+    void Launch(DWORD view, const NetMessageHeader* msg, int angle) override;
+    void OnFall(const NetMessageHeader* msg) override;
+    void OnPopAdded(const NetMessageHeader* msg) override;
+    void OnAddBubbles(const NetMessageHeader* msg) override;
+    void OnRandomBubbles(const NetMessageHeader* msg) override;
+    void OnClearRows(const NetMessageHeader* msg) override;
+    // Items, seats and results: not built; the checked message changes nothing.
     void OnItemGiven(const NetMessageHeader*) override {}
     void OnUseItem(const NetMessageHeader*) override {}
     void OnItemUsed(const NetMessageHeader*) override {}
@@ -207,6 +228,8 @@ protected:
     afx_msg UINT OnNcHitTest(CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* info);
@@ -225,4 +248,18 @@ private:
     BOOL StartControls(LPCSTR folder);   // the control library with the theme; FALSE when it fails
     void Minimise();
     BOOL CloseRefused();
+    // GameDlgLaunch.cpp
+    void ReplayLaunch(DWORD view, const NetMessageHeader* msg);
+    void LandLocal(BYTE colour, int kind, int angle);
+    void LandReplay(int slot, BYTE colour, int row, int column);
+    void LandOutside(int slot, BYTE colour, int position);
+    void LandPeerPop(int slot, BYTE colour, int row, int column);
+    // A flight of a pop; when the view cannot show it, it lands at once.
+    void StartFlight(BYTE colour, const POINT* points, int count, int row, int column, int slot,
+                     int kind, int speed, int angle);
+    void FallFrom(int slot, BoardCell* cell, int bottomY);
+    void RiseTo(int slot, BoardCell* cell, BYTE colour, int kind, int angle);
+    void RefillQueue(int slot);
+    int BoardBottom(int slot) const;         // 13 row heights + 2 radii + the origin's y
+    void DumpBoards();
 };
