@@ -160,3 +160,18 @@ void CGameDlg::OnMouseMove(UINT nFlags, CPoint point)
         keyAiming = FALSE;
     CDialog::OnMouseMove(nFlags, point);
 }
+
+// The table keeps the focus itself (the dialog would hand it to its first control, the chat)
+// unless the chat was clicked last.
+void CGameDlg::OnSetFocus(CWnd*)
+{
+    if (chatFocused && chat && chat->GetSafeHwnd())
+        chat->SetFocus();
+}
+
+void CGameDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CDialog::OnActivate(nState, pWndOther, bMinimized);
+    if (nState != WA_INACTIVE && !bMinimized && !chatFocused)
+        SetFocus();
+}

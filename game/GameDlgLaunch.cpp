@@ -610,7 +610,7 @@ void CGameDlg::DumpBoards()
     static const char* path = getenv("TV_BOARD_DUMP");
     if (!path || !*path)
         return;
-    FILE* f = fopen(path, "w");
+    FILE* f = fopen(path, "wb");
     if (!f)
         return;
     for (int v = 0; v < 4; v++) {

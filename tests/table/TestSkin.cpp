@@ -1,8 +1,13 @@
 // A skin of plain test pictures for the table window's tests, linked into TvTable.exe in
 // place of the skin loader: every picture is one solid colour of exact 16-bit value, so that
 // a test can tell the layers apart by their pixels. TV_TEST_ROUND=1 starts with a running
-// round, TV_TEST_COUNTDOWN=n with the start count-down at n.
+// round, TV_TEST_COUNTDOWN=n with the start count-down at n. TV_TEST_BOARD names a file with a
+// layout for every board (14 rows of 8: '.' empty, '1'..'7' a colour) and a fifteenth line
+// with the local queue's two colours: the boards get their places and pops their pictures,
+// and the table is ready for its first shot.
+#include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include "GameDlg.h"
 #include "TestSkinColours.h"
@@ -13,6 +18,42 @@ void Solid(CSurface16& s, int w, int h, COLORREF c)
 {
     if (s.Create(w, h))
         s.FillRect(0, 0, w, h, CSurface16::ColorTo565(c));
+}
+
+void TestBoards(CGameDlg& dlg, const char* path)
+{
+    FILE* f = fopen(path, "r");
+    if (!f)
+        return;
+    BYTE pairs[CGameBoard::kMapSize * 2] = {};
+    char line[64];
+    for (int r = 0; r < CGameBoard::kRows && fgets(line, sizeof line, f); r++)
+        for (int c = 0; c < CGameBoard::kCols && line[c] >= '.'; c++)
+            pairs[(r * 8 + c) * 2] = line[c] >= '1' && line[c] <= '7' ? BYTE(line[c] - '0') : 0;
+    int first = 1, second = 2;
+    if (fgets(line, sizeof line, f))
+        sscanf(line, "%d %d", &first, &second);
+    fclose(f);
+    static const POINT frames[4] = {{TEST_BOARD_X, TEST_BOARD_Y}, {20, 60}, {20, 270}, {500, 60}};
+    for (int v = 0; v < 4; v++) {
+        CGameBoard& b = dlg.boards[v];
+        b.SetRadius(v == 0 ? 16 : 8);
+        dlg.boardOrigins[v] = frames[v];
+        b.m_nOriginX = frames[v].x + b.m_nRadius;
+        b.m_nOriginY = frames[v].y + b.m_nRadius;
+        b.SetLayout(pairs, 0, first, second);
+        POINT shooter;
+        b.GetShooterPos(&shooter);
+        dlg.view.SetShooterPos(shooter.x, shooter.y, v);
+    }
+    // Pop pictures: the mask white, each colour its own shade.
+    for (int i = 0; i < 10; i++) {
+        const COLORREF c = i == 0 ? RGB(255, 255, 255) : RGB(40 * (i % 7), 255 - 30 * i, 120 + 12 * i);
+        Solid(dlg.view.m_pops[i], 32, 32, c);
+        if (i < 9)
+            Solid(dlg.view.m_smallPops[i], 16, 16, c);
+    }
+    dlg.shotsInFlight = 0;
 }
 
 } // namespace
@@ -41,6 +82,8 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
     const char* count = getenv("TV_TEST_COUNTDOWN");
     if (count)
         startCountdown = atoi(count);
+    if (const char* board = getenv("TV_TEST_BOARD"))
+        TestBoards(*this, board);
     return TRUE;
 }
 
