@@ -486,6 +486,12 @@ void CGameDlg::CloseTable()
         fullScreen = FALSE;
         StopMusic();
     }
+    // A set-up that failed half-way leaves its loading window up.
+    if (splash) {
+        splash->DestroyWindow();
+        delete splash;
+        splash = NULL;
+    }
     // No handler may run on a half-closed table.
     theApp.socket.AttachTable(NULL);
     theApp.socket.Leave();
