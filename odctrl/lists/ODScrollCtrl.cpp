@@ -151,6 +151,23 @@ void CODScrollCtrl::SetRedraw(BOOL redraw)
         c->SetBarsRedraw(redraw);
 }
 
+void CODScrollCtrl::CalcWindowRect(LPRECT rect, UINT type)
+{
+    if (rect == NULL || m_hWnd == NULL)
+        return;
+    if (type == 0) {
+        ::AdjustWindowRectEx(rect, GetStyle(), FALSE, GetExStyle() & ~WS_EX_CLIENTEDGE);
+        return;
+    }
+    ::AdjustWindowRectEx(rect, 0, FALSE, GetExStyle());
+    if (m_mapMode == OD_MM_SCALETOFIT)
+        return;
+    if (m_totalDev.cy > rect->bottom - rect->top)
+        rect->right += GetScrollBarSize(SB_VERT);
+    if (m_totalDev.cx > rect->right - rect->left)
+        rect->bottom += GetScrollBarSize(SB_HORZ);
+}
+
 UINT CODScrollCtrl::GetWheelScrollLines()
 {
     static UINT lines = 0;

@@ -48,6 +48,9 @@ public:
     static UINT GetWheelScrollLines();
 
     void SetRedraw(BOOL redraw) override;
+    // type 0: the window rectangle around a client rectangle (the client edge left out); 1:
+    // around the outside, widened by the bars the total needs.
+    void CalcWindowRect(LPRECT rect, UINT type = 0) override;
 
     // Overridables
     virtual CODScrollBarCtrl* GetScrollBar(int bar);

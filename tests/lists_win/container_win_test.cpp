@@ -273,3 +273,52 @@ TEST(SBContainer, ThemeChangeReadsTheClassDefaultsAgain)
     g_sbContainerDefaults = savedBox;
     g_odNcMgrWndDefaults = savedBase;
 }
+
+TEST(ScrollCtrl, SizesScrollingAndTheOutsideRectangle)
+{
+    ContainerFixture f;
+    RecordedWnd<CODScrollCtrl> ctrl;
+    RECT r = {0, 0, 200, 150};
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE, r, &f.box, 8));
+    f.child.DestroyWindow();
+    f.box.m_child = &ctrl;
+    // A zero page is a tenth of the total, a zero line a tenth of the page.
+    SIZE total = {100, 1000}, none = {0, 0};
+    ctrl.SetScrollSizes(MM_TEXT, total, none, none);
+    EXPECT_EQ(ctrl.GetPageSize().cy, 100);
+    EXPECT_EQ(ctrl.GetLineSize().cy, 10);
+    EXPECT_TRUE(f.box.IsVertBarVisible());
+    EXPECT_FALSE(f.box.IsHorzBarVisible());
+    SCROLLINFO info = {sizeof info};
+    ASSERT_TRUE(f.box.GetScrollInfo(1, &info, SIF_RANGE | SIF_PAGE));
+    EXPECT_EQ(info.nMax, 999);
+    EXPECT_EQ(info.nPage, 150u);
+    // Scrolling by the bar's codes, clamped at both ends.
+    struct Row
+    {
+        UINT code;
+        int pos;
+    } rows[] = {{SB_LINEDOWN, 10}, {SB_PAGEDOWN, 110}, {SB_BOTTOM, 850}, {SB_LINEDOWN, 850}, {SB_PAGEUP, 750},
+                {SB_TOP, 0}, {SB_LINEUP, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        ::SendMessage(ctrl.m_hWnd, WM_VSCROLL, MAKEWPARAM(row.code, 0), 0);
+        EXPECT_EQ(ctrl.GetScrollPosition().y, row.pos);
+    }
+    // The wheel never scrolls more than a page; with Ctrl it does not scroll.
+    ::SendMessage(ctrl.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)(-WHEEL_DELTA * 50)), 0);
+    EXPECT_EQ(ctrl.GetScrollPosition().y, 100);
+    ::SendMessage(ctrl.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(MK_CONTROL, (WORD)-WHEEL_DELTA), 0);
+    EXPECT_EQ(ctrl.GetScrollPosition().y, 100);
+    // A total that fits shows no bar and goes back to the start.
+    SIZE small = {50, 50};
+    ctrl.SetScrollSizes(MM_TEXT, small, none, none);
+    EXPECT_FALSE(f.box.IsVertBarVisible());
+    EXPECT_EQ(ctrl.GetScrollPosition().y, 0);
+    // The outside rectangle grows by the bar the total needs.
+    ctrl.SetScrollSizes(MM_TEXT, total, none, none);
+    RECT outside = {0, 0, 120, 90};
+    ctrl.CalcWindowRect(&outside, 1);
+    EXPECT_EQ(outside.right, 120 + 13);
+    EXPECT_EQ(outside.bottom, 90);
+}
