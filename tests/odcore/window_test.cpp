@@ -203,18 +203,17 @@ TEST_F(TooltipWindow, TellsTheNotifyWindowBeforeShowing)
     tip.SetNotify(TRUE);
     MsgRecorder rec;
     rec.Flush();
+    // The pointer's own messages come from moving it.
+    for (UINT m : {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE})
+        rec.Ignore(m);
     rec.WatchParent(owner.parent.hwnd());
     MoveTo(tip, owner, 200, 50);
     Pump(1000, [&] { return Visible(tip); });
     ASSERT_TRUE(Visible(tip));
-    std::vector<Msg> notes;
-    for (const Msg& m : rec.Messages())
-        if (m.message == WM_NOTIFY)
-            notes.push_back(m);
-    ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0].code, (UINT)ODTIPN_SHOW);
-    EXPECT_TRUE(notes[0].flags & parent);
-    EXPECT_TRUE(notes[0].flags & sent);
+    // The notification and nothing else: the tip shows without activating anything.
+    Msg note = {WM_NOTIFY, sent | parent | defwinproc | code};
+    note.code = ODTIPN_SHOW;
+    EXPECT_SEQUENCE(rec, {note});
 }
 
 TEST_F(TooltipWindow, UpdateTipTextFindsTheFirstToolWithTheId)
@@ -402,7 +401,11 @@ TEST(TxtMovWindow, AStepInvalidatesTheRowsOldAndNewPlaces)
     ValidateRect(hwnd, NULL);
     // Another client flag: the owner's frame is repainted instead, nothing is invalidated.
     t.SetOwner(&owner.wnd, 5, FALSE);
+    MsgRecorder rec;
+    rec.Flush();
+    rec.WatchControl(hwnd);
     t.Step();
+    EXPECT_SEQUENCE(rec, {{WM_NCPAINT, sent | defwinproc | wparam | lparam, 0, 0}});
     EXPECT_UPDATE_REGION(hwnd);
 }
 
