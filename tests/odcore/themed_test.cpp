@@ -78,6 +78,7 @@ TEST_F(Themed, DialogFrameAndCaption)
 TEST_F(Themed, TooltipWithMarkupOnATexture)
 {
     tvkit::TestParent parent(60, 60, 300, 200);
+    SetWindowPos(parent.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CWnd owner;
     owner.Attach(parent.hwnd());
     {
@@ -91,6 +92,10 @@ TEST_F(Themed, TooltipWithMarkupOnATexture)
                                 "<cb=0xC0FFC0>back</cb><br><hr=100%><br><al_c><cti=11>centred</cti>"));
         POINT s = {60 + 150, 60 + 100};
         SetCursorPos(s.x, s.y);
+        odtest::Pump(1000, [&] {
+            POINT cur;
+            return GetCursorPos(&cur) && cur.x == s.x && cur.y == s.y;
+        });
         MSG m = {};
         m.hwnd = parent.hwnd();
         m.message = WM_MOUSEMOVE;

@@ -26,6 +26,9 @@ class Owner
 public:
     Owner(int x, int y, int cx, int cy) : parent(x, y, cx, cy)
     {
+        // Other tests' windows come and go on the same screen: stay above them, so the
+        // window under the pointer is ours.
+        SetWindowPos(parent.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         wnd.Attach(parent.hwnd());
         origin.x = x;
         origin.y = y;
@@ -43,6 +46,12 @@ void MoveTo(CODTooltip& tip, const Owner& owner, int x, int y)
 {
     POINT s = owner.Screen(x, y);
     SetCursorPos(s.x, s.y);
+    // The pointer moves through the display server: wait until it is there, as the tip's
+    // timer compares the pointer with the relayed point.
+    Pump(1000, [&] {
+        POINT cur;
+        return GetCursorPos(&cur) && cur.x == s.x && cur.y == s.y;
+    });
     MSG m = {};
     m.hwnd = owner.parent.hwnd();
     m.message = WM_MOUSEMOVE;
@@ -169,15 +178,26 @@ TEST_F(TooltipWindow, AutopopHidesUnlessItIsOffOrZero)
     };
     int y = 40;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.autopop);
+        SCOPED_TRACE(testing::Message() << "autopop " << c.autopop << " behaviour " << c.behaviour);
         tip.SetDelayTime(ODTIP_DELAY_AUTOPOP, c.autopop);
         tip.SetBehaviour(c.behaviour);
-        MoveTo(tip, owner, 40, y += 10);
-        Pump(1000, [&] { return Visible(tip); });
-        ASSERT_TRUE(Visible(tip));
-        Pump(600, [&] { return !Visible(tip); });
-        EXPECT_EQ(Visible(tip), c.staysUp);
-        tip.Hide();
+        // A tip also hides when it loses the focus, and on the shared display another test's
+        // window may close and hand it the focus for a moment: such a try is made again.
+        bool result = !c.staysUp, focusLost = true;
+        for (int tries = 0; tries < 3 && focusLost; tries++) {
+            MoveTo(tip, owner, 40, y += 10);
+            Pump(1000, [&] { return Visible(tip); });
+            ASSERT_TRUE(Visible(tip));
+            MsgRecorder rec;
+            rec.WatchControl(tip.GetSafeHwnd());
+            Pump(c.staysUp ? 600 : 3000, [&] { return !Visible(tip); });
+            result = Visible(tip);
+            focusLost = false;
+            for (const Msg& m : rec.Messages())
+                focusLost = focusLost || m.message == WM_KILLFOCUS;
+            tip.Hide();
+        }
+        EXPECT_EQ(result, c.staysUp);
     }
 }
 
