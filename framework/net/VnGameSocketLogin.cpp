@@ -2,6 +2,10 @@
 // reply's player entries and trailing blocks, read within the reply's body.
 #include "VnGameSocket.h"
 
+#include <memory>
+
+#include "VnSkinWaitDlg.h"
+
 #include <afxwin.h>
 #include <stdlib.h>
 #include <string.h>
@@ -63,16 +67,32 @@ BOOL CVnGameSocket::Login(LaunchRecord* pRecord, int* pCount, void** ppEntries, 
     if (pBlock2Len)
         *pBlock2Len = 0;
 
+    // The skinned wait window when the skin settings are on, else the plain one.
     CVnWaitDlg wait;
-    wait.SetTextId(IDS_LOGIN_WAIT, FALSE);
+    std::unique_ptr<CVnSkinWaitDlg> skinned;
+    if (VnSkinSettings().enabled)
+        skinned.reset(new CVnSkinWaitDlg(NULL, FALSE, AfxGetMainWnd(), NULL));
+    auto showWait = [&](UINT id) {
+        if (skinned)
+            skinned->ShowRes(id, FALSE, FALSE);
+        else
+            wait.SetTextId(id, FALSE);
+    };
+    auto closeWait = [&]() {
+        if (skinned && skinned->GetSafeHwnd())
+            skinned->DestroyWindow();
+        if (wait.GetSafeHwnd())
+            wait.DestroyWindow();
+    };
+    showWait(IDS_LOGIN_WAIT);
     WaitCursor(TRUE);
     if (!Connect(pRecord->gameHost, pRecord->gamePort, TRUE)) {
         WaitCursor(FALSE);
-        wait.DestroyWindow();
+        closeWait();
         return FALSE;
     }
-    wait.SetTextId(IDS_LOGIN_SENDING, FALSE);
-    wait.DestroyWindow();
+    showWait(IDS_LOGIN_SENDING);
+    closeWait();
 
     // 8-byte header, then name, text B, text C, number, seat, the constant 3, three zeros.
     BYTE msg[8 + FM_LOGIN_BODY];

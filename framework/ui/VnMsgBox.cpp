@@ -1,6 +1,8 @@
 // CVnMsgBoxDlg: button set, icon, default button, layout, count-down and input line.
 #include "VnMsgBox.h"
 
+#include "VnSkinMsgBox.h"
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -38,14 +40,23 @@ void CancelModesBeforeBox()
         ::EnumChildWindows(main->m_hWnd, PostCancelMode, 0);
 }
 
+// The skinned boxes stand in for the plain ones when the skin settings are on.
 int ShowMsgBox(LPCTSTR text, UINT type, int seconds)
 {
+    if (VnSkinSettings().enabled) {
+        CVnSkinMsgBox dlg(text, type, seconds);
+        return int(dlg.DoModal());
+    }
     CVnMsgBoxDlg dlg(text, type, seconds);
     return int(dlg.DoModal());
 }
 
 int ShowMsgBoxId(UINT textId, UINT type, int seconds)
 {
+    if (VnSkinSettings().enabled) {
+        CVnSkinMsgBox dlg(textId, type, seconds);
+        return int(dlg.DoModal());
+    }
     CVnMsgBoxDlg dlg(textId, type, seconds);
     return int(dlg.DoModal());
 }
@@ -56,9 +67,11 @@ int ShowMsgBoxEx(LPCTSTR text, UINT type, int seconds, char** input)
     if (input)
         *input = NULL;
     CVnMsgBoxDlg dlg(input != NULL, text, type, seconds);
-    int result = int(dlg.DoModal());
+    CVnSkinMsgBox skinned(input != NULL, text, type, seconds);
+    BOOL skin = VnSkinSettings().enabled;
+    int result = skin ? int(skinned.DoModal()) : int(dlg.DoModal());
     if (input) {
-        CString typed = dlg.GetInput(0) + dlg.GetInput(1);
+        CString typed = skin ? skinned.GetInput(0) + skinned.GetInput(1) : dlg.GetInput(0) + dlg.GetInput(1);
         if (!typed.IsEmpty()) {
             size_t n = size_t(typed.GetLength());
             *input = static_cast<char*>(malloc(n + 1));

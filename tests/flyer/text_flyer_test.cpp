@@ -31,7 +31,7 @@ std::string Chinese(int chars)
 class Stage
 {
 public:
-    Stage() : parent(40, 40, 480, 360)
+    Stage() : parent(530, 20, 480, 360)  // away from where other tests point
     {
         parent.answer = [this](UINT msg, WPARAM, LPARAM, LRESULT* result) {
             if (msg != WM_PAINT)

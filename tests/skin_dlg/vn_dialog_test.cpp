@@ -185,7 +185,7 @@ public:
     {
         if (!Create(kIdd, NULL))
             return FALSE;
-        SetWindowPos(NULL, 100, 100, W, H, SWP_NOZORDER);
+        SetWindowPos(NULL, 620, 440, W, H, SWP_NOZORDER);  // away from where other tests point
         if (show)
             ShowWindow(SW_SHOW);
         return TRUE;
@@ -645,6 +645,27 @@ TEST_F(SkinDialog, TheWaitWindowIsCancelledButStays)
     ASSERT_TRUE(wait.Show("不能取消的等待", FALSE, FALSE));
     EXPECT_FALSE(::IsWindowVisible(cancel));
     EXPECT_EQ(wait.GetText(), "不能取消的等待");
+}
+
+TEST_F(SkinDialog, TheMessageBoxFunctionsTakeTheSkinnedBoxWhenTheSkinIsOn)
+{
+    for (BOOL enabled : {TRUE, FALSE}) {
+        SCOPED_TRACE(enabled ? "skin on" : "skin off");
+        VnSkinSettings().enabled = enabled;
+        LONG_PTR data = 0;
+        Drive([&]() {
+            HWND h = ThreadBox();
+            if (!h)
+                return true;
+            data = GetWindowLongPtrA(h, GWLP_USERDATA);
+            PostMessageA(h, WM_COMMAND, MAKEWPARAM(VN_IDC_MSGBOX_BUTTON1, BN_CLICKED),
+                         (LPARAM)GetDlgItem(h, VN_IDC_MSGBOX_BUTTON1));
+            return false;
+        });
+        EXPECT_EQ(ShowMsgBox("好的", MB_OK, 0), IDOK);
+        EXPECT_EQ(data == VN_SKIN_WINDOW_DATA, enabled == TRUE);
+    }
+    VnSkinSettings().enabled = TRUE;
 }
 
 }  // namespace
