@@ -18,6 +18,7 @@
 #include "tvkit/Client.h"
 #include "tvkit/Files.h"
 #include "tvkit/Message.h"
+#include "tvkit/Pixels.h"
 
 namespace {
 
@@ -25,6 +26,10 @@ namespace {
 #define GM_HEARTBEAT 0x0002D02Eu
 #define GM_POP_SEQUENCE 0x8002D025u
 #define GM_SEAT_STATUS 0x8002D02Fu
+#define GM_ADD_BUBBLES 0x8002D009u
+#define GM_POP_ADDED 0x8002D026u
+#define GM_FALL 0x0002D007u
+#define GM_CLEAR_ROWS 0x0002D01Eu
 
 // Every board at the start; the last line is alice's queue (current, next).
 const char kLayout[] =
@@ -127,9 +132,13 @@ public:
     {
         return session.Send("[" + PeerSession::Msg(GM_LAUNCH, PeerSession::Hex(body)) + "]");
     }
-    // The next launch message within `seconds`, or ""; heartbeats are counted, other
-    // messages (the pet, the aim) passed over.
-    std::string NextLaunch(double seconds)
+    bool SendMsg(unsigned id, const std::string& body)
+    {
+        return session.Send("[" + PeerSession::Msg(id, PeerSession::Hex(body)) + "]");
+    }
+    // The next message `id` within `seconds`, or ""; heartbeats are counted, other messages
+    // (the pet, the aim) passed over.
+    std::string NextLaunch(double seconds, unsigned id = GM_LAUNCH)
     {
         for (DWORD start = GetTickCount(); GetTickCount() - start < seconds * 1000;) {
             std::string m = session.RecvMsg(0.5);
@@ -139,7 +148,7 @@ public:
                 heartbeats++;
                 continue;
             }
-            if (JsonInt(m, "id") == GM_LAUNCH)
+            if (JsonInt(m, "id") == id)
                 return m;
         }
         return "";
@@ -341,6 +350,8 @@ TEST_F(TableLaunch, PeersReplayEveryShotOnTheSameCellsAndInputLaunches)
         ASSERT_EQ(copy, mine) << "bob's copy of alice's board differs after this shot";
     }
     EXPECT_GE(count, 20);
+    tvkit::SavePicture(tvkit::WindowPixels(alice.window), "table_launch_alice.bmp");
+    tvkit::SavePicture(tvkit::WindowPixels(bob.window), "table_launch_bob.bmp");
     EXPECT_GT(cleared, 9) << "no match beyond the first shot";
     EXPECT_GT(fallen, 6) << "no fall beyond the first shot";
     EXPECT_GT(bounced, 0);
@@ -364,6 +375,50 @@ TEST_F(TableLaunch, PeersReplayEveryShotOnTheSameCellsAndInputLaunches)
     bob.NextLaunch(2.5);
     EXPECT_GE(bob.heartbeats, 1) << "bob's client stopped talking";
     EXPECT_TRUE(IsWindow(bob.window));
+
+    // Pops pushed into alice's board from below: each is reported with her seat, its colour
+    // and the cell it took; relayed to bob, his copy takes it too.
+    const std::string beforeAdd = alice.Board(0);
+    ASSERT_TRUE(alice.SendMsg(GM_ADD_BUBBLES, LE32(0) + LE32(2) + LE32(2) + std::string("\x05\x03\x04\x06", 4)));
+    const char addedColours[2] = {5, 4};
+    for (char colour : addedColours) {
+        std::string m = alice.NextLaunch(5, GM_POP_ADDED);
+        ASSERT_EQ(JsonInt(m, "id"), (long long)GM_POP_ADDED) << "no added pop reported";
+        EXPECT_EQ(JsonInt(m, "length"), 8);
+        EXPECT_EQ(JsonInt(m, "extra"), 0);
+        const std::string body = BodyOf(m);
+        ASSERT_EQ(body.size(), 8u);
+        EXPECT_EQ(U32At(body, 0), 2u);
+        EXPECT_EQ(body[4], colour);
+        EXPECT_EQ(body[7], 0);
+        const int row = (BYTE)body[5], col = (BYTE)body[6];
+        ASSERT_LT(row, 14);
+        ASSERT_LT(col, 8);
+        EXPECT_EQ(beforeAdd[row * 9 + col], '.') << "the pop took a cell that was not free";
+        ASSERT_TRUE(bob.SendMsg(GM_POP_ADDED, body));
+    }
+    Sleep(800);
+    EXPECT_EQ(bob.Board(2), alice.Board(0)) << "bob's copy lacks the added pops";
+    EXPECT_NE(alice.Board(0), beforeAdd);
+
+    // The server clears alice's lowest row at both tables: the copies stay equal.
+    const std::string beforeClear = alice.Board(0);
+    ASSERT_TRUE(alice.SendMsg(GM_CLEAR_ROWS, LE32(0) + LE32(2) + LE32(1)));
+    ASSERT_TRUE(bob.SendMsg(GM_CLEAR_ROWS, LE32(0) + LE32(2) + LE32(1)));
+    Sleep(800);
+    EXPECT_NE(alice.Board(0), beforeClear);
+    EXPECT_EQ(bob.Board(2), alice.Board(0));
+
+    // A fall of alice's first coloured cell told to bob: that cell goes, the listed missing
+    // eighth cell of a short row is skipped, nothing else changes.
+    std::string expectFall = bob.Board(2);
+    size_t first = expectFall.find_first_of("1234567");
+    ASSERT_NE(first, std::string::npos);
+    const WORD fallCell = WORD((first / 9) << 8 | (first % 9));
+    expectFall[first] = '.';
+    ASSERT_TRUE(bob.SendMsg(GM_FALL, LE32(2) + LE32(2) + std::string((const char*)&fallCell, 2) + std::string("\x07\x01", 2)));
+    Sleep(800);
+    EXPECT_EQ(bob.Board(2), expectFall);
 
     // The launch key after holding the Right key: a turned angle below the mouse's last aim.
     const int lastAim = shots[sizeof shots / sizeof shots[0] - 1].angle;
