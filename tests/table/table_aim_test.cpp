@@ -1,0 +1,209 @@
+// The table window's aiming and launching on its own sources with the default skin, no window
+// made: the turn keys frame by frame, the configured keys in their order, and the conditions
+// and queue of the local launch (the flights it starts are read from the view's list).
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include "GameApp.h"
+#include "GameDlg.h"
+#include "ViewSprites.h"
+
+namespace {
+
+const BYTE kDefaultKeys[10] = {37, 39, 32, 83, 49, 50, 51, 52, 114, 113};
+
+class TableAim : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.LoadSkin("skin.vnr"));
+        memcpy(theApp.keys, kDefaultKeys, sizeof kDefaultKeys);
+        theApp.players[0].status = 3;
+        theApp.players[0].popIndex = 0;
+        theApp.spectator = FALSE;
+        theApp.sendFailed = FALSE;
+        dlg.roundRunning = TRUE;
+        dlg.shotsInFlight = 0;
+        for (int i = 0; i < 255; i++)
+            dlg.colourSequence[i] = BYTE(1 + i % 7);
+        dlg.boards[0].m_queue[0] = 3;
+        dlg.boards[0].m_queue[1] = 4;
+    }
+    void Effect(BYTE kind, int count)
+    {
+        dlg.activeEffects[0].kind = kind;
+        dlg.activeEffects[0].count = count;
+    }
+    BOOL Key(UINT message, WPARAM code)
+    {
+        MSG m;
+        ZeroMemory(&m, sizeof m);
+        m.message = message;
+        m.wParam = code;
+        return dlg.PreTranslateMessage(&m);
+    }
+    // The pop flights in the view's flight list, newest last.
+    std::vector<FlyAnimation*> Flights()
+    {
+        std::vector<FlyAnimation*> out;
+        for (int i = 0; i < dlg.view.m_lists[2].GetCount(); i++) {
+            FlyAnimation* f = (FlyAnimation*)dlg.view.m_lists[2].GetAt(i);
+            if (f && (f->kind & ViewFx::kFlightTag))
+                out.push_back(f);
+        }
+        return out;
+    }
+
+    CGameDlg dlg;
+};
+
+TEST_F(TableAim, TurnKeysMoveThreeDegreesAFrameWithinTheirLimits)
+{
+    struct Case { BYTE effect; bool right; int start, frames, expected; } cases[] = {
+        {0, true, 90, 23, 21},    // 90 - 69
+        {0, true, 90, 24, 20},    // 21 is not below 21: one more step, held at 20
+        {0, true, 90, 40, 20},
+        {0, false, 90, 23, 159},
+        {0, false, 90, 24, 160},
+        {3, true, 90, 30, 65},    // the narrow effect keeps 65..115
+        {3, false, 90, 30, 115},
+        {3, true, 60, 1, 65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "effect " << int(c.effect) << (c.right ? " right " : " left ")
+                                        << c.start << " x" << c.frames);
+        Effect(c.effect, c.effect ? 5 : 0);
+        dlg.aimAngle = c.start;
+        dlg.turnRight = c.right;
+        dlg.turnLeft = !c.right;
+        for (int i = 0; i < c.frames; i++)
+            dlg.ApplyKeyTurn();
+        EXPECT_EQ(dlg.aimAngle, c.expected);
+        EXPECT_EQ(dlg.lastKeyAngle, c.expected);
+        EXPECT_EQ(dlg.view.m_shooter[0].angle, c.expected);
+    }
+}
+
+TEST_F(TableAim, NoTurnOutsideTheRoundOrAfterAFailedSend)
+{
+    dlg.turnRight = TRUE;
+    dlg.aimAngle = 90;
+    dlg.roundRunning = FALSE;
+    dlg.ApplyKeyTurn();
+    dlg.roundRunning = TRUE;
+    theApp.sendFailed = TRUE;
+    dlg.ApplyKeyTurn();
+    theApp.sendFailed = FALSE;
+    theApp.players[0].status = 4;
+    dlg.ApplyKeyTurn();
+    EXPECT_EQ(dlg.aimAngle, 90);
+}
+
+TEST_F(TableAim, ConfiguredKeysAreMatchedRightFirstAsUnsignedBytes)
+{
+    // Right under no effect, under the reversing effect, and stopped by effect 6.
+    EXPECT_FALSE(Key(WM_KEYDOWN, VK_RIGHT));
+    EXPECT_TRUE(dlg.turnRight && !dlg.turnLeft && dlg.keyAiming);
+    Effect(1, 2);
+    Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_TRUE(dlg.turnLeft && !dlg.turnRight);
+    Key(WM_KEYDOWN, VK_LEFT);
+    EXPECT_TRUE(dlg.turnRight && !dlg.turnLeft);
+    Key(WM_KEYUP, VK_LEFT);
+    EXPECT_FALSE(dlg.turnLeft || dlg.turnRight);
+    Effect(6, 2);
+    Key(WM_KEYDOWN, VK_RIGHT);
+    EXPECT_FALSE(dlg.turnLeft || dlg.turnRight);
+
+    // One code for both turns: Right wins. A code above 127 still matches.
+    Effect(0, 0);
+    theApp.keys[0] = theApp.keys[1] = 'A';
+    Key(WM_KEYDOWN, 'A');
+    EXPECT_TRUE(dlg.turnRight && !dlg.turnLeft);
+    theApp.keys[0] = 200;
+    Key(WM_KEYDOWN, 200);
+    EXPECT_TRUE(dlg.turnLeft && !dlg.turnRight);
+    // A code one byte away (200 + 256) is a different key.
+    dlg.turnLeft = FALSE;
+    Key(WM_KEYDOWN, 200 + 256);
+    EXPECT_FALSE(dlg.turnLeft);
+
+    // The launch key launches.
+    Key(WM_KEYDOWN, VK_SPACE);
+    EXPECT_EQ(dlg.shotsInFlight, 1);
+}
+
+TEST_F(TableAim, LaunchReplacesABadAngleMovesTheQueueAndShootsOnce)
+{
+    dlg.aimAngle = 70;
+    dlg.Launch(0, NULL, 15);
+    ASSERT_EQ(Flights().size(), 1u);
+    const FlyAnimation* f = Flights()[0];
+    EXPECT_EQ(f->lParam >> 24, 70u);                 // the aim, not 15
+    EXPECT_EQ((f->lParam >> 16) & 0xFF, 1u);         // a plain shot
+    EXPECT_EQ(f->wParam & 0xFF, 3u);                 // the current colour
+    EXPECT_EQ(dlg.boards[0].m_queue[0], 4);
+    EXPECT_EQ(dlg.boards[0].m_queue[1], dlg.colourSequence[2]);
+    EXPECT_EQ(theApp.players[0].popIndex, 1u);
+    EXPECT_EQ(dlg.shotsInFlight, 1);
+    EXPECT_EQ(dlg.shotTimer, 10);
+
+    // One shot at a time.
+    dlg.Launch(0, NULL, 90);
+    EXPECT_EQ(Flights().size(), 1u);
+    EXPECT_EQ(theApp.players[0].popIndex, 1u);
+}
+
+TEST_F(TableAim, LaunchIsRefusedUnlessEveryConditionHolds)
+{
+    struct Case { const char* what; void (*spoil)(CGameDlg&); } cases[] = {
+        {"not playing", [](CGameDlg&) { theApp.players[0].status = 2; }},
+        {"spectating", [](CGameDlg&) { theApp.spectator = TRUE; }},
+        {"send failed", [](CGameDlg&) { theApp.sendFailed = TRUE; }},
+        {"round not running", [](CGameDlg& d) { d.roundRunning = FALSE; }},
+        {"before the first round", [](CGameDlg& d) { d.shotsInFlight = -1; }},
+        {"board 12 rows high", [](CGameDlg& d) { d.boards[0].m_cells[11][0].colour = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.spoil(dlg);
+        const int before = (int)Flights().size();
+        dlg.Launch(0, NULL, 90);
+        EXPECT_EQ((int)Flights().size(), before);
+        EXPECT_EQ(theApp.players[0].popIndex, 0u);
+        theApp.spectator = FALSE;
+        theApp.sendFailed = FALSE;
+        dlg.boards[0].m_cells[11][0].colour = 0;
+    }
+}
+
+TEST_F(TableAim, MultiShotShootsUpToThreeAndTheRefillWraps)
+{
+    struct Case { int count; size_t pops; } cases[] = {{2, 2}, {7, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        dlg.view.ClearLists();
+        dlg.shotsInFlight = 0;
+        Effect(55, c.count);
+        dlg.Launch(0, NULL, 90);
+        const std::vector<FlyAnimation*> flights = Flights();
+        ASSERT_EQ(flights.size(), c.pops);
+        for (const FlyAnimation* f : flights)
+            EXPECT_EQ((f->lParam >> 16) & 0xFF, 5u);
+        EXPECT_EQ(dlg.shotsInFlight, (int)c.pops);
+    }
+
+    // popIndex 253: the refill reads colourSequence[0].
+    dlg.view.ClearLists();
+    Effect(0, 0);
+    dlg.shotsInFlight = 0;
+    theApp.players[0].popIndex = 253;
+    dlg.colourSequence[0] = 6;
+    dlg.Launch(0, NULL, 90);
+    EXPECT_EQ(dlg.boards[0].m_queue[1], 6);
+    EXPECT_EQ(theApp.players[0].popIndex, 254u);
+}
+
+}  // namespace
