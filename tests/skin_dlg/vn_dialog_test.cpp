@@ -668,4 +668,30 @@ TEST_F(SkinDialog, TheMessageBoxFunctionsTakeTheSkinnedBoxWhenTheSkinIsOn)
     VnSkinSettings().enabled = TRUE;
 }
 
+TEST_F(SkinDialog, TheSkinnedBoxCountsDownToItsDefaultResult)
+{
+    struct { UINT type; int want; } cases[] = {
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_OKCANCEL, IDOK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        CVnSkinMsgBox box("倒计时", c.type, 2);
+        std::string shown;
+        Drive([&]() {
+            HWND h = ThreadBox();
+            if (!h)
+                return true;
+            char digits[8] = "";
+            GetDlgItemTextA(h, VN_IDC_MSGBOX_COUNTDOWN, digits, sizeof digits);
+            shown = digits;
+            return false;
+        });
+        DWORD start = GetTickCount();
+        EXPECT_EQ(box.DoModal(), c.want);
+        EXPECT_GE(GetTickCount() - start, 1500u);
+        EXPECT_EQ(shown, "2");
+    }
+}
+
 }  // namespace
