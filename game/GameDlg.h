@@ -184,7 +184,7 @@ public:
     void OnAddBubbles(const NetMessageHeader* msg) override;
     void OnRandomBubbles(const NetMessageHeader* msg) override;
     void OnClearRows(const NetMessageHeader* msg) override;
-    // Items, seats and results: not built; the checked message changes nothing.
+    // Items, seats and results: the checked message changes nothing here.
     void OnItemGiven(const NetMessageHeader*) override {}
     void OnUseItem(const NetMessageHeader*) override {}
     void OnItemUsed(const NetMessageHeader*) override {}

@@ -12,9 +12,9 @@
 class CGameState;
 class CGameBoard;
 
-// What the handlers change and call. The table window implements it once it is set up;
-// entry points of later work (launching, items, seats, results) receive the message after
-// it passed the door (GameMsgCheck.h).
+// What the handlers change and call. The table window implements it once it is set up; the
+// entry points of launching, items, seats and results receive the message after it passed
+// the door (GameMsgCheck.h).
 class IGameMsgTarget
 {
 public:

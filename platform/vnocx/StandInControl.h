@@ -58,7 +58,7 @@ class CStandInControl : public IOleObject, public IOleInPlaceObject, public IDis
   virtual void OnPaint(HDC hdc, const RECT& rc) = 0;
   virtual void OnCreateWindow() {}
   virtual void OnSize(int, int) {}
-  // A further interface the derived class offers (not yet referenced), or NULL.
+  // A further interface the derived class offers (the browser its own), or NULL.
   virtual void* OnQueryInterface(REFIID) { return NULL; }
   // Any other message of the control's window; TRUE with *pResult when handled.
   virtual BOOL OnMessage(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
