@@ -1,5 +1,6 @@
 // Reading the framework messages' bodies and building the two answers (see NetNotices.h).
 #include "NetNotices.h"
+#include "Sha256.h"
 
 #include <string.h>
 
@@ -129,6 +130,32 @@ SIZE NetClampPopupSize(DWORD width, DWORD height, SIZE workArea)
     s.cx = workArea.cx < 0 ? 0 : (width > DWORD(workArea.cx) ? workArea.cx : LONG(width));
     s.cy = workArea.cy < 0 ? 0 : (height > DWORD(workArea.cy) ? workArea.cy : LONG(height));
     return s;
+}
+
+BOOL NetParseTransformBody(const BYTE* body, DWORD len, NetTransformBody* out)
+{
+    if (len < 16 || body == NULL)
+        return FALSE;
+    DWORD l1 = NetGetU32(body + 8), l2 = NetGetU32(body + 12);
+    if (l1 == 0 || l2 == 0 || l1 > len - 16 || l2 > len - 16 - l1)
+        return FALSE;
+    out->sendState = NetGetU32(body);
+    out->recvState = NetGetU32(body + 4);
+    out->send = body + 16;
+    out->sendLen = l1;
+    out->recv = body + 16 + l1;
+    out->recvLen = l2;
+    return TRUE;
+}
+
+BOOL NetTransformPermitted(const NetTransformBody& t, const char* permittedList)
+{
+    BYTE digest[SHA256_SIZE];
+    Sha256(t.send, t.sendLen, digest);
+    if (!Sha256ListContains(permittedList, digest))
+        return FALSE;
+    Sha256(t.recv, t.recvLen, digest);
+    return Sha256ListContains(permittedList, digest);
 }
 
 std::string NetSeatRecordName(const BYTE* body, DWORD len)

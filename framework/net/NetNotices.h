@@ -107,6 +107,21 @@ SIZE NetClampPopupSize(DWORD width, DWORD height, SIZE workArea);
 // The name a seat record begins with; empty when the body is not a whole record.
 std::string NetSeatRecordName(const BYTE* body, DWORD len);
 
+// The stream transform's body: u32 send state, u32 receive state, u32 send routine length,
+// u32 receive routine length, then the two routines' bytes. send and recv point into the body.
+struct NetTransformBody
+{
+    DWORD sendState, recvState;
+    const BYTE* send;
+    DWORD sendLen;
+    const BYTE* recv;
+    DWORD recvLen;
+};
+// FALSE unless both routines are non-empty and lie inside the body's len bytes.
+BOOL NetParseTransformBody(const BYTE* body, DWORD len, NetTransformBody* out);
+// Both routines' digests are on the permitted list (a multi-string of hex digests).
+BOOL NetTransformPermitted(const NetTransformBody& t, const char* permittedList);
+
 // Complete answers (12-byte header, extra word 0). The box answer: tag, chosen button, and
 // the typed text with its NUL when there is one. The local-address answer: the IPv4 address
 // as it lies in memory in network order, then the port in network order in the low 16 bits.

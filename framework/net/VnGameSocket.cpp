@@ -1,6 +1,7 @@
 // CVnGameSocket: framing and reception, closing and error messages, the stream transform.
 // Waits are in VnGameSocketWait.cpp, connecting and the proxies in VnGameSocketConnect.cpp.
 #include "VnGameSocket.h"
+#include "NetNotices.h"
 
 #include <afxwin.h>
 #include <stdlib.h>
@@ -468,28 +469,18 @@ void CVnGameSocket::ReleaseTransforms()
 
 BOOL CVnGameSocket::InstallStreamTransform(const NetMessageHeader* pMsg)
 {
-    const BYTE* pBody = NetBody(pMsg);
-    DWORD nLen = pMsg->length;
-    DWORD l1 = nLen >= 16 ? NetGetU32(pBody + 8) : 0;
-    DWORD l2 = nLen >= 16 ? NetGetU32(pBody + 12) : 0;
     // Both routines must lie inside the body and be on the deployment's list.
-    BOOL bOk = nLen >= 16 && l1 > 0 && l2 > 0 && l1 <= nLen - 16 && l2 <= nLen - 16 - l1;
-    if (bOk) {
-        BYTE digest[SHA256_SIZE];
-        Sha256(pBody + 16, l1, digest);
-        bOk = Sha256ListContains(m_szPermitted, digest);
-        Sha256(pBody + 16 + l1, l2, digest);
-        bOk = bOk && Sha256ListContains(m_szPermitted, digest);
-    }
-    if (!bOk) {
+    NetTransformBody t;
+    if (!NetParseTransformBody(NetBody(pMsg), pMsg->length, &t) ||
+        !NetTransformPermitted(t, m_szPermitted)) {
         OnClose(-1);
         return FALSE;
     }
     m_bSendTransform = m_bRecvTransform = TRUE;
-    m_dwSendState = NetGetU32(pBody);
-    m_dwRecvState = NetGetU32(pBody + 4);
-    BYTE* pSend = CopyToExecutable(pBody + 16, l1);
-    BYTE* pRecv = pSend ? CopyToExecutable(pBody + 16 + l1, l2) : NULL;
+    m_dwSendState = t.sendState;
+    m_dwRecvState = t.recvState;
+    BYTE* pSend = CopyToExecutable(t.send, t.sendLen);
+    BYTE* pRecv = pSend ? CopyToExecutable(t.recv, t.recvLen) : NULL;
     if (!pRecv) {
         if (pSend)
             VirtualFree(pSend, 0, MEM_RELEASE);

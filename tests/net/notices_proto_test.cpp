@@ -121,6 +121,33 @@ TEST(NetNotices, FixedBodiesAreReadWhenWhole)
     EXPECT_EQ(NetSeatRecordName(B(seat), 43), "");
 }
 
+TEST(NetNotices, TransformRoutinesMustLieInsideTheBody)
+{
+    const std::string states = U32(0x11) + U32(0x22);
+    struct Row { const char* what; std::string body; bool ok; };
+    const Row rows[] = {
+        {"two routines filling the body", states + U32(2) + U32(3) + "ssrrr", true},
+        {"bytes after the routines", states + U32(1) + U32(1) + "sr--", true},
+        {"shorter than its fixed part", states + U32(1), false},
+        {"empty send routine", states + U32(0) + U32(1) + "r", false},
+        {"empty receive routine", states + U32(1) + U32(0) + "s", false},
+        {"send routine past the end", states + U32(6) + U32(1) + "sr", false},
+        {"receive routine past the end", states + U32(1) + U32(2) + "sr", false},
+        {"lengths that wrap around", states + U32(1) + U32(0xFFFFFFFF) + "sr", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        NetTransformBody t = {};
+        ASSERT_EQ(NetParseTransformBody(B(r.body), L(r.body), &t) != FALSE, r.ok);
+        if (!r.ok)
+            continue;
+        EXPECT_EQ(t.sendState, 0x11u);
+        EXPECT_EQ(t.recvState, 0x22u);
+        EXPECT_EQ(std::string((const char*)t.send, t.sendLen), r.body.substr(16, t.sendLen));
+        EXPECT_EQ(t.recv, t.send + t.sendLen);
+    }
+}
+
 TEST(NetNotices, PopupSizeIsClampedToTheWorkArea)
 {
     SIZE work = {1024, 738};
