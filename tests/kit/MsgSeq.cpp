@@ -201,6 +201,12 @@ void MsgRecorder::NoteDefault(HWND hWnd, UINT message)
         }
 }
 
+void MsgRecorder::IgnoreActivation()
+{
+    for (UINT m : {WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP})
+        Ignore(m);
+}
+
 size_t MsgRecorder::Count(UINT message, HWND hWnd) const
 {
     size_t n = 0;

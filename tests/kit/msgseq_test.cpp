@@ -142,6 +142,11 @@ TEST(MsgSeqSystem, AButtonClickReachesTheParentAsACommand)
                                   80, 30, owner.hwnd(), (HMENU)7, NULL, NULL);
     ASSERT_TRUE(button);
     MsgRecorder rec;
+    // Focus, activation and the colour requests of repaints follow the shared display (other
+    // programs' windows come and go), so they stay out of the record.
+    rec.IgnoreActivation();
+    for (UINT m : {WM_SETFOCUS, WM_KILLFOCUS, WM_CTLCOLORBTN})
+        rec.Ignore(m);
     rec.Flush();
     rec.WatchControl(button);
     rec.WatchParent(owner.hwnd());
@@ -150,14 +155,9 @@ TEST(MsgSeqSystem, AButtonClickReachesTheParentAsACommand)
     static const Msg expected[] = {
         {BM_CLICK, sent},
         {WM_LBUTTONDOWN, sent},
-        {WM_KILLFOCUS, sent | parent | defwinproc | optional},
-        {WM_SETFOCUS, sent | optional},
-        {WM_CTLCOLORBTN, sent | parent | defwinproc | optional},
         {BM_SETSTATE, sent | wparam, TRUE},
-        {WM_CTLCOLORBTN, sent | parent | defwinproc | optional},
         {WM_LBUTTONUP, sent},
         {BM_SETSTATE, sent | wparam, FALSE},
-        {WM_CTLCOLORBTN, sent | parent | defwinproc | optional},
         {WM_CAPTURECHANGED, sent | optional},
         {WM_COMMAND, sent | parent | defwinproc | wparam | code, MAKEWPARAM(7, BN_CLICKED), 0, BN_CLICKED},
     };

@@ -78,6 +78,7 @@ protected:
 TEST_F(HyperLink, PaintingAsksTheParentForItsFontAndBackground)
 {
     MsgRecorder rec;
+    rec.IgnoreActivation();
     rec.WatchControl(m_link.m_hWnd);
     rec.WatchParent(m_parent);
     Picture pic = PrintClient(m_link.m_hWnd);
