@@ -1,0 +1,234 @@
+// The themed dialog under Wine with the default theme: its set-up (caption height, client size
+// kept, every library button transparent), the non-client hit zones and caption buttons as
+// message sequences, the region rules, and the frame and caption in pixels captured from the
+// screen (odcontrols-dialog.bmp is the picture of a themed dialog with its controls).
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include "../classlib_wnd/wnd_test_util.h"
+#include "ODButton.h"
+#include "ODDialog.h"
+#include "ODStatic.h"
+#include "ODTheme.h"
+#include "ODTitleBarDefaults.h"
+#include "controls_util.h"
+#include "tvkit/MsgSeq.h"
+
+using namespace tvkit;
+
+namespace {
+
+enum { IDC_NAME = 10, IDC_LINK, IDC_OK, IDC_SOUND, IDC_FAST, IDC_SLOW };
+
+class TestDialog : public RecordedWnd<CODDialog>
+{
+public:
+    CODStatic name, link;
+    CODButton ok, sound, fast, slow;
+    bool controls = true;  // the template holds the controls
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        if (!controls)
+            return;
+        DDX_Control(dx, IDC_NAME, name);
+        DDX_Control(dx, IDC_LINK, link);
+        DDX_Control(dx, IDC_OK, ok);
+        DDX_Control(dx, IDC_SOUND, sound);
+        DDX_Control(dx, IDC_FAST, fast);
+        DDX_Control(dx, IDC_SLOW, slow);
+    }
+};
+
+DlgTemplate Template(DWORD style, bool controls)
+{
+    DlgTemplate t(style, 200, 110, L"Tessavune");
+    if (controls) {
+        t.Add(IDC_NAME, 0x82, SS_LEFT, 8, 8, 120, 12, L"Player settings");
+        t.Add(IDC_LINK, 0x82, SS_LEFT, 8, 22, 120, 12, L"www.example.com");
+        t.Add(IDC_SOUND, 0x80, BS_AUTOCHECKBOX | WS_TABSTOP, 8, 40, 80, 12, L"Sound");
+        t.Add(IDC_FAST, 0x80, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 8, 56, 80, 12, L"Fast");
+        t.Add(IDC_SLOW, 0x80, BS_AUTORADIOBUTTON, 8, 70, 80, 12, L"Slow");
+        t.Add(IDC_OK, 0x80, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 130, 88, 60, 16, L"OK");
+    }
+    return t;
+}
+
+class Dialog : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(1, ODInit("odctrls\\Tessavune_skn.ini", ODTHEME_INI)); }
+
+    // Creates the dialog at (60, 60) and shows it.
+    void Open(DWORD style, bool controls = true)
+    {
+        m_tmpl.reset(new DlgTemplate(Template(style, controls)));
+        dlg.controls = controls;
+        ASSERT_TRUE(dlg.CreateIndirect(m_tmpl->Get(), NULL));
+        dlg.SetWindowPos(NULL, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        dlg.ShowWindow(SW_SHOWNOACTIVATE);
+        dlg.UpdateWindow();
+        odctl::Pump(100);
+    }
+    void TearDown() override
+    {
+        if (dlg.m_hWnd)
+            dlg.DestroyWindow();
+    }
+    // The client size the template asks for, in pixels.
+    SIZE TemplateSize()
+    {
+        RECT r = {0, 0, 200, 110};
+        dlg.MapDialogRect(&r);
+        SIZE s = {r.right, r.bottom};
+        return s;
+    }
+
+    TestDialog dlg;
+    std::unique_ptr<DlgTemplate> m_tmpl;
+};
+
+const DWORD kCaptioned = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+TEST_F(Dialog, SetUpKeepsTheClientSizeAndMakesEveryLibraryButtonTransparent)
+{
+    Open(kCaptioned);
+    EXPECT_STREQ(dlg.GetRuntimeClass()->m_lpszClassName, "CODDialog");
+    EXPECT_TRUE(GetPropA(dlg.m_hWnd, "ODDialog") != NULL);
+    EXPECT_EQ(dlg.GetStyle() & WS_SYSMENU, 0u);
+    EXPECT_TRUE(dlg.GetInitStyle() & WS_SYSMENU);
+    ASSERT_FALSE(dlg.CODTitleBar::GetImage(CODTitleBar::IMG_CENTER)->IsEmpty());
+    EXPECT_EQ(dlg.GetCaptionHeight(), dlg.CODTitleBar::GetImage(CODTitleBar::IMG_CENTER)->GetFrameSize().cy);
+    RECT client;
+    dlg.GetClientRect(&client);
+    SIZE want = TemplateSize();
+    EXPECT_EQ(client.right, want.cx);
+    EXPECT_EQ(client.bottom, want.cy);
+    // A library button's type is BS_OWNERDRAW after subclassing, bit 1 set: the push button
+    // becomes transparent too.
+    for (CODButton* b : {&dlg.ok, &dlg.sound, &dlg.fast, &dlg.slow}) {
+        SCOPED_TRACE(b->GetDlgCtrlID());
+        EXPECT_TRUE(b->IsTransparent());
+    }
+    EXPECT_FALSE(dlg.ok.IsCheckBox());
+    EXPECT_TRUE(dlg.ok.IsDefault());
+    CODDialog other(77, NULL);
+    EXPECT_EQ(other.GetCaptionHeight(), 20);
+    CODDialog plain;
+    EXPECT_EQ(plain.GetCaptionHeight(), 25);
+}
+
+TEST_F(Dialog, NonClientHitZonesFollowTheDrawnCaption)
+{
+    Open(kCaptioned);
+    RECT wr;
+    dlg.GetWindowRect(&wr);
+    int w = wr.right - wr.left, ch = dlg.GetCaptionHeight();
+    RECT caption = {0, 0, w, ch};
+    ODTitleLayoutOut l;
+    dlg.Layout(&caption, &l);
+    ASSERT_TRUE(l.hasClose);
+    RECT client;
+    dlg.GetClientRect(&client);
+    dlg.ClientToScreen(&client);
+    struct Row { const char* where; int x, y; LRESULT hit; } rows[] = {
+        {"caption middle", w / 2, ch / 2, HTCAPTION},
+        {"caption text", l.text.left + 2, (l.text.top + l.text.bottom) / 2, HTCAPTION},
+        {"close button", (l.closeBtn.left + l.closeBtn.right) / 2, (l.closeBtn.top + l.closeBtn.bottom) / 2, HTBORDER},
+        {"left frame", 0, ch + 20, HTBORDER},
+        {"bottom frame", w / 2, wr.bottom - wr.top - 1, HTBORDER},
+        {"client", client.left - wr.left + 5, client.top - wr.top + 5, HTCLIENT},
+        {"outside", -5, -5, HTNOWHERE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        LRESULT hit = SendMessageA(dlg.m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(wr.left + row.x, wr.top + row.y));
+        EXPECT_EQ(hit, row.hit);
+    }
+
+    // A press elsewhere and a release over the close button: the dialog posts itself WM_CLOSE.
+    MsgRecorder rec;
+    rec.Flush();
+    rec.WatchControl(dlg.m_hWnd);
+    for (UINT m : {WM_NCPAINT, WM_PAINT, WM_ERASEBKGND, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN,
+                   WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE, WM_CAPTURECHANGED, WM_NCMOUSELEAVE,
+                   WM_SETCURSOR, WM_NCHITTEST, WM_DRAWITEM, WM_ENTERIDLE})
+        rec.Ignore(m);
+    rec.Ignore(0x014F);  // sent by Wine's default handling of the press, not ours
+    LPARAM closePt = MAKELPARAM(wr.left + (l.closeBtn.left + l.closeBtn.right) / 2,
+                                wr.top + (l.closeBtn.top + l.closeBtn.bottom) / 2);
+    SendMessageA(dlg.m_hWnd, WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(wr.left + 1, wr.top + ch + 20));
+    SendMessageA(dlg.m_hWnd, WM_NCLBUTTONUP, HTBORDER, closePt);
+    rec.Flush();
+    EXPECT_SEQUENCE(rec, {{WM_NCLBUTTONDOWN, sent | defwinproc | wparam, HTBORDER},
+                          {WM_NCLBUTTONUP, sent | wparam, HTBORDER},
+                          {WM_CLOSE, posted | defwinproc}});
+}
+
+TEST_F(Dialog, MouseOverACaptionButtonLightsItAndTheClientAreaPutsItOut)
+{
+    Open(kCaptioned);
+    RECT wr;
+    dlg.GetWindowRect(&wr);
+    RECT caption = {0, 0, wr.right - wr.left, dlg.GetCaptionHeight()};
+    ODTitleLayoutOut l;
+    dlg.Layout(&caption, &l);
+    SendMessageA(dlg.m_hWnd, WM_NCMOUSEMOVE, HTBORDER,
+                 MAKELPARAM(wr.left + (l.minBtn.left + l.minBtn.right) / 2, wr.top + (l.minBtn.top + l.minBtn.bottom) / 2));
+    EXPECT_EQ(dlg.GetButtonState(ODTITLE_MINIMIZE), 1);
+    EXPECT_EQ(dlg.GetButtonState(ODTITLE_CLOSE), 0);
+    SendMessageA(dlg.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(dlg.GetButtonState(ODTITLE_MINIMIZE), 0);
+}
+
+TEST_F(Dialog, WithoutCaptionOrBorderThereIsNoFrameAndNoRegion)
+{
+    Open(WS_POPUP, false);
+    RECT wr, client;
+    dlg.GetWindowRect(&wr);
+    dlg.GetClientRect(&client);
+    EXPECT_EQ(client.right, wr.right - wr.left);
+    EXPECT_EQ(client.bottom, wr.bottom - wr.top);
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_EQ(GetWindowRgn(dlg.m_hWnd, r), ERROR);
+    DeleteObject(r);
+}
+
+TEST_F(Dialog, FrameAndCaptionOfTheDefaultTheme)
+{
+    Open(kCaptioned);
+    SetForegroundWindow(dlg.m_hWnd);
+    dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    odctl::Pump(200);
+    Picture pic = WindowPixels(dlg.m_hWnd);
+    ASSERT_GT(pic.width, 0);
+    EXPECT_TRUE(SavePicture(pic, "odcontrols-dialog.bmp"));
+    RECT wr, client;
+    dlg.GetWindowRect(&wr);
+    dlg.GetClientRect(&client);
+    dlg.ClientToScreen(&client);
+    OffsetRect(&client, -wr.left, -wr.top);
+    int ch = dlg.GetCaptionHeight();
+    // The caption text in its colour, inside the caption.
+    RECT captionBand = {0, 0, pic.width, ch};
+    EXPECT_GT(odctl::CountNear(pic, captionBand, g_odTitleBarDefaults.TxtMovNormalColor, 40), 10);
+    // The frame below the caption is the edge image, not the client's colours.
+    EXPECT_FALSE(odctl::Near(pic.At(0, ch + 40), g_odDialogDefaults.ClientStartColor, 6));
+    // The client gradient: its start colour at the left edge, its end colour at the right edge,
+    // away from the controls.
+    int y = client.bottom - 3;
+    EXPECT_TRUE(odctl::Near(pic.At(client.left, y), g_odDialogDefaults.ClientStartColor, 10))
+        << std::hex << pic.At(client.left, y);
+    EXPECT_TRUE(odctl::Near(pic.At(client.right - 1, y), g_odDialogDefaults.ClientEndColor, 10))
+        << std::hex << pic.At(client.right - 1, y);
+    // A transparent check box shows the dialog's gradient beside its picture and text.
+    RECT sound;
+    dlg.sound.GetWindowRect(&sound);
+    OffsetRect(&sound, -wr.left, -wr.top);
+    DWORD right = pic.At(sound.right - 2, (sound.top + sound.bottom) / 2);
+    EXPECT_FALSE(odctl::Near(right, GetSysColor(COLOR_BTNFACE), 2)) << std::hex << right;
+}
+
+}  // namespace
