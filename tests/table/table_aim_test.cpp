@@ -7,6 +7,7 @@
 #include "GameApp.h"
 #include "GameDlg.h"
 #include "ViewSprites.h"
+#include "tvkit/BoardPicture.h"
 
 namespace {
 
@@ -55,8 +56,45 @@ protected:
         return out;
     }
 
+    int FlightsOfKind(int kind)
+    {
+        int n = 0;
+        for (const FlyAnimation* f : Flights())
+            n += int((f->lParam >> 16) & 0xFF) == kind;
+        return n;
+    }
+    void Land(int slot, int colour, int angle, int kind, int row, int column)
+    {
+        dlg.OnEngineEvent(ViewFx::PackPopW(slot, colour), ViewFx::PackPopL(angle, kind, row, column));
+    }
+
     CGameDlg dlg;
 };
+
+// Row 0 all 1s, row 1 (short) 2s but for the cell above the shooter.
+const char* const kTwoRows[14] = {"11111111", "222.222.", "........", "........", "........",
+                                  "........", "........", "........", "........", "........",
+                                  "........", "........", "........", "........"};
+const char* const kEmpty[14] = {"........", "........", "........", "........", "........",
+                                "........", "........", "........", "........", "........",
+                                "........", "........", "........", "........"};
+
+// A peer's launch message as it arrives: 8-byte header, then the body.
+std::vector<BYTE> LaunchMessage(DWORD angle, DWORD colourWord, DWORD row, DWORD col,
+                                const std::vector<WORD>& cleared, const std::vector<WORD>& fallen)
+{
+    std::vector<BYTE> m(8 + 28 + 2 * (cleared.size() + fallen.size()));
+    const DWORD fields[] = {0x0002D005u, DWORD(m.size() - 8), 0, angle, colourWord, row, col,
+                            DWORD(cleared.size()), DWORD(fallen.size())};
+    memcpy(&m[0], fields, sizeof fields);
+    size_t at = 36;
+    for (const std::vector<WORD>* list : {&cleared, &fallen})
+        for (WORD w : *list) {
+            memcpy(&m[at], &w, 2);
+            at += 2;
+        }
+    return m;
+}
 
 TEST_F(TableAim, TurnKeysMoveThreeDegreesAFrameWithinTheirLimits)
 {
@@ -204,6 +242,118 @@ TEST_F(TableAim, MultiShotShootsUpToThreeAndTheRefillWraps)
     dlg.Launch(0, NULL, 90);
     EXPECT_EQ(dlg.boards[0].m_queue[1], 6);
     EXPECT_EQ(theApp.players[0].popIndex, 254u);
+}
+
+TEST_F(TableAim, LocalLandingClearsTheGroupAndDropsWhatHangs)
+{
+    tvkit::LoadBoardPicture(dlg.boards[0], kTwoRows);
+    dlg.shotsInFlight = 1;
+    Land(0, 1, 89, 1, 1, 3);
+    EXPECT_EQ(dlg.shotsInFlight, 0);
+    EXPECT_EQ(tvkit::BoardPicture(dlg.boards[0]), tvkit::BoardPicture(CGameBoard()));
+    EXPECT_EQ(FlightsOfKind(4), 6) << "one fall flight per hanging pop";
+    for (int c = 0; c < 8; c++)
+        EXPECT_EQ(dlg.boards[0].m_cells[1][c].flightTag, 0u);
+
+    // After the round ended the pop is placed and nothing else happens.
+    dlg.view.ClearLists();
+    tvkit::LoadBoardPicture(dlg.boards[0], kTwoRows);
+    theApp.players[0].status = 4;
+    Land(0, 1, 89, 1, 1, 3);
+    EXPECT_EQ(dlg.boards[0].m_cells[1][3].colour, 1);
+    EXPECT_EQ(dlg.boards[0].m_cells[0][0].colour, 1);
+    EXPECT_EQ(FlightsOfKind(4), 0);
+}
+
+TEST_F(TableAim, ReplayTagsTheListedCellsAndItsLandingReproducesThePeersBoard)
+{
+    theApp.players[1].status = 3;
+    theApp.players[1].popIndex = 0;
+    tvkit::LoadBoardPicture(dlg.boards[1], kTwoRows);
+    const std::vector<BYTE> m = LaunchMessage(89, 0x00010001, 1, 3,
+        {0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0103},
+        {0x0100, 0x0101, 0x0102, 0x0104, 0x0105, 0x0106});
+    dlg.Launch(1, (const NetMessageHeader*)m.data(), 0);
+    const CGameBoard& b = dlg.boards[1];
+    // The pop's own cell is among the cleared ones: its tag says so.
+    EXPECT_EQ(b.m_cells[1][3].flightTag, 0x01030002u);
+    EXPECT_EQ(b.m_cells[0][5].flightTag, 0x01030002u);
+    EXPECT_EQ(b.m_cells[1][6].flightTag, 0x01030004u);
+    EXPECT_EQ(b.m_cells[2][0].flightTag, 0u);
+    EXPECT_EQ(theApp.players[1].popIndex, 1u);
+    ASSERT_EQ(FlightsOfKind(8), 1);
+
+    Land(1, 1, 89, 8, 1, 3);
+    EXPECT_EQ(tvkit::BoardPicture(b), tvkit::BoardPicture(CGameBoard()));
+    for (int r = 0; r < 2; r++)
+        for (int c = 0; c < 8; c++)
+            EXPECT_EQ(b.m_cells[r][c].flightTag, 0u) << r << "," << c;
+    EXPECT_EQ(FlightsOfKind(4), 6);
+
+    // Where the local copy differs at the target, the peer's colour is written over it.
+    const char* copy[14];
+    memcpy(copy, kTwoRows, sizeof copy);
+    copy[1] = "2224222.";
+    tvkit::LoadBoardPicture(dlg.boards[1], copy);
+    const std::vector<BYTE> plain = LaunchMessage(89, 0x00030001, 1, 3, {}, {});
+    dlg.Launch(1, (const NetMessageHeader*)plain.data(), 0);
+    EXPECT_EQ(b.m_cells[1][3].flightTag, 0x01030001u);
+    Land(1, 3, 89, 8, 1, 3);
+    EXPECT_EQ(b.m_cells[1][3].colour, 3);
+    EXPECT_EQ(b.m_cells[1][3].flightTag, 0u);
+    EXPECT_EQ(b.m_cells[0][0].colour, 1);
+}
+
+TEST_F(TableAim, BadPeerLaunchesAndCompletionMessagesChangeNothing)
+{
+    theApp.players[1].status = 3;
+    tvkit::LoadBoardPicture(dlg.boards[1], kTwoRows);
+    const std::string before = tvkit::BoardPicture(dlg.boards[1]);
+    std::vector<std::vector<BYTE>> bad = {
+        LaunchMessage(89, 0x00010001, 1, 7, {}, {}),          // the missing cell of a short row
+        LaunchMessage(89, 0x00010001, 14, 0, {}, {}),         // off the board
+        LaunchMessage(89, 0x00010001, 2, 3, {0x0107}, {}),    // a listed missing cell
+        LaunchMessage(5000, 0x00010001, 2, 3, {}, {}),        // no angle
+        LaunchMessage(89, 0x00010001, 13, 3, {}, {}),         // no path reaches it
+    };
+    std::vector<BYTE> cut = LaunchMessage(89, 0x00010001, 2, 3, {0x0000, 0x0001}, {});
+    cut.resize(cut.size() - 2);
+    cut[4] = BYTE(cut.size() - 8);
+    bad.push_back(cut);                                     // shorter than its counts
+    for (const std::vector<BYTE>& m : bad)
+        dlg.Launch(1, (const NetMessageHeader*)m.data(), 0);
+    EXPECT_EQ(tvkit::BoardPicture(dlg.boards[1]), before);
+    EXPECT_EQ(Flights().size(), 0u);
+    for (int r = 0; r < 14; r++)
+        for (int c = 0; c < 8; c++)
+            ASSERT_EQ(dlg.boards[1].m_cells[r][c].flightTag, 0u);
+
+    // Completion messages with a view, row or column out of range.
+    Land(4, 1, 89, 8, 1, 3);
+    Land(1, 1, 89, 8, 14, 3);
+    Land(1, 1, 89, 3, 1, 9);
+    dlg.OnItemArrived(5 << 8 | 55, 0);
+    dlg.OnItemArrived(1 << 8 | 254, 100 << 16 | 100);   // no record has that kind
+    EXPECT_EQ(tvkit::BoardPicture(dlg.boards[1]), before);
+}
+
+TEST_F(TableAim, APeersAddedPopWaitsTaggedAndTakesItsColourOnArrival)
+{
+    tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
+    theApp.localSeat = 0;
+    const DWORD seat = theApp.ViewToSeat(1);
+    BYTE m[20] = {0x26, 0xD0, 0x02, 0x80, 8, 0, 0, 0, 0, 0, 0, 0};
+    memcpy(&m[12], &seat, 4);
+    m[16] = 5;   // colour
+    m[17] = 0;   // row
+    m[18] = 2;   // column
+    dlg.OnPopAdded((const NetMessageHeader*)m);
+    EXPECT_EQ(dlg.boards[1].m_cells[0][2].flightTag, 0x00020003u);
+    EXPECT_EQ(dlg.boards[1].m_cells[0][2].colour, 0);
+    ASSERT_EQ(FlightsOfKind(3), 1);
+    Land(1, 5, 255, 3, 0, 2);
+    EXPECT_EQ(dlg.boards[1].m_cells[0][2].colour, 5);
+    EXPECT_EQ(dlg.boards[1].m_cells[0][2].flightTag, 0u);
 }
 
 }  // namespace
