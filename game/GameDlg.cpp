@@ -269,6 +269,7 @@ void CGameDlg::OnSecondTimer()
 {
     if (startCountdown > 0 && --startCountdown == 0)
         roundRunning = TRUE;
+    DumpRound();
     if (theApp.spectator)
         return;
     if (roundRunning && theApp.players[0].status == 3) {

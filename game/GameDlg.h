@@ -10,6 +10,7 @@
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
 #include "GameView.h"
+#include "RoundRules.h"
 #include "SkinButton.h"
 #include "Surface16.h"
 #include "TableSkin.h"
@@ -53,7 +54,7 @@ struct ActiveEffect
 };
 #define ACTIVE_EFFECTS 40
 
-class CGameDlg : public CDialog, public IGameMsgTarget, public IGameViewOwner
+class CGameDlg : public CDialog, public IGameMsgTarget, public IGameViewOwner, public IRoundHost
 {
 public:
     CGameDlg();
@@ -184,21 +185,35 @@ public:
     void OnAddBubbles(const NetMessageHeader* msg) override;
     void OnRandomBubbles(const NetMessageHeader* msg) override;
     void OnClearRows(const NetMessageHeader* msg) override;
-    // Items, seats and results: the checked message changes nothing here.
+    // Items: the checked message changes nothing here.
     void OnItemGiven(const NetMessageHeader*) override {}
     void OnUseItem(const NetMessageHeader*) override {}
     void OnItemUsed(const NetMessageHeader*) override {}
     void OnItemQueued(const NetMessageHeader*) override {}
     void OnEmergency(const NetMessageHeader*) override {}
     void OnEmergencyState(const NetMessageHeader*) override {}
-    void OnGameStart(const NetMessageHeader*) override {}
-    void OnPlayerFinished(const NetMessageHeader*) override {}
-    void OnPeerReady(const NetMessageHeader*) override {}
-    void OnBoardReset(const NetMessageHeader*) override {}
-    void OnBackToSeat() override {}
-    void OnResult(const NetMessageHeader*) override {}
-    void OnPlayerDropped(const NetMessageHeader*) override {}
-    void OnPlayerBack(const NetMessageHeader*) override {}
+
+// Seats, the start and the results (GameDlgSeats.cpp)
+    void JoinTeam(int team);             // 0 free, 1 team A, 2 team B
+    void Ready();                        // nothing while ready or playing
+    void AddChatText(LPCSTR text);       // a line in the chat pane
+    void OnGameStart(const NetMessageHeader* msg) override;
+    void OnPlayerFinished(const NetMessageHeader* msg) override;
+    void OnPeerReady(const NetMessageHeader* msg) override;
+    void OnBoardReset(const NetMessageHeader* msg) override;
+    void OnBackToSeat() override;
+    void OnResult(const NetMessageHeader* msg) override;
+    void OnPlayerDropped(const NetMessageHeader* notice) override;
+    void OnPlayerBack(const NetMessageHeader* notice) override;
+    void BoardLoaded(DWORD view) override;
+    void ClearLocalItems() override;
+    void ShowResultText(DWORD view, BOOL won, LONG points) override;
+    void UnfreezeView() override;
+    RoundTable TakeRound() const;        // the round members as the rules take them
+    void PutRound(const RoundTable& r);
+    void DumpRound();                    // test runs only: see the .cpp
+    CSurface16 keptPortraits[4];         // a dropped player's small portrait before it turned grey
+    BOOL portraitKept[4] = {};           // keptPortraits[view] holds the copy
 
 // IGameViewOwner
     CGameBoard* ViewBoard(int slot) override { return &boards[slot & 3]; }

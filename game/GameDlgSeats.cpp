@@ -1,0 +1,241 @@
+// See GameDlg.h. The course of a round on the table window: team, ready, the start, peers
+// ready, players finished, the results, back to seat, the board reset and dropped and
+// returning players. The rules themselves are RoundRules.cpp's.
+#include "GameDlg.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+
+#include "ChatDlg.h"
+#include "GameApp.h"
+#include "RoundRules.h"
+#include "VnMsgBox.h"
+
+#define IDS_BACK_TO_SEAT 8
+#define IDS_READY 31
+
+RoundTable CGameDlg::TakeRound() const
+{
+    RoundTable r;
+    r.roundRunning = roundRunning;
+    r.startCountdown = startCountdown;
+    memcpy(r.resultOrder, resultOrder, sizeof r.resultOrder);
+    r.resultShown = resultShown;
+    r.shotsInFlight = shotsInFlight;
+    r.shotTimer = shotTimer;
+    return r;
+}
+
+void CGameDlg::PutRound(const RoundTable& r)
+{
+    roundRunning = r.roundRunning;
+    startCountdown = r.startCountdown;
+    memcpy(resultOrder, r.resultOrder, sizeof resultOrder);
+    resultShown = r.resultShown;
+    shotsInFlight = r.shotsInFlight;
+    shotTimer = r.shotTimer;
+}
+
+// A resource string formatted with one argument; the argument is never the format.
+static CString FormatString(UINT id, LPCSTR arg)
+{
+    CString fmt, text;
+    fmt.LoadString(id);
+    text.Format(fmt, arg);
+    return text;
+}
+
+void CGameDlg::AddChatText(LPCSTR text)
+{
+    theApp.socket.AddChatLine(text);
+}
+
+void CGameDlg::JoinTeam(int team)
+{
+    RoundJoinTeam(*this, (DWORD)team);
+}
+
+void CGameDlg::Ready()
+{
+    if (theApp.players[0].status == 2 || theApp.players[0].status == 3)
+        return;
+    static const int locked[] = {BTN_TEAM_A, BTN_TEAM_B, BTN_TEAM_FREE, BTN_START, BTN_PET};
+    for (int b : locked)
+        EnableButton(b, FALSE);
+    RoundReady(*this);
+    CString text;
+    text.LoadString(IDS_READY);
+    AddChatText(text);
+    redrawCount++;
+}
+
+void CGameDlg::OnGameStart(const NetMessageHeader* msg)
+{
+    RoundTable r = TakeRound();
+    RoundGameStart(*this, *this, r, msg);
+    PutRound(r);
+    if (theApp.musicOn)
+        StartMusic(2);
+    CWnd* focus = GetFocus();
+    BOOL tableFocused = focus && (focus == this || IsChild(focus));
+    BOOL chatFocusedNow = focus && chat && chat->GetSafeHwnd() &&
+                          (focus == chat || chat->IsChild(focus));
+    if (tableFocused) {
+        if (!theApp.spectator) {
+            CPoint centre(view.m_back.GetWidth() / 2, view.m_back.GetHeight() / 2);
+            ClientToScreen(&centre);
+            ::SetCursorPos(centre.x, centre.y);
+        }
+        aimAngle = 90;
+        view.SetShooterAngle(90, 0);
+    } else if (!chatFocusedNow) {
+        FlashWindow(TRUE);
+        BringWindowToTop();
+    }
+    if (!theApp.spectator)
+        SetFocus();
+    redrawCount++;
+}
+
+void CGameDlg::OnPeerReady(const NetMessageHeader* msg)
+{
+    RoundPeerReady(*this, msg);
+}
+
+void CGameDlg::OnPlayerFinished(const NetMessageHeader* msg)
+{
+    RoundTable r = TakeRound();
+    BOOL local = RoundPlayerFinished(*this, *this, r, msg);
+    PutRound(r);
+    if (!local)
+        return;
+    EnableButton(BTN_EMERGENCY, FALSE);
+    if (!theApp.spectator) {
+        EnableButton(BTN_START, TRUE);
+        EnableButton(BTN_PET, TRUE);
+    }
+    if (theApp.musicOn)
+        StartMusic(1);
+}
+
+void CGameDlg::OnResult(const NetMessageHeader* msg)
+{
+    RoundTable r = TakeRound();
+    RoundResult(*this, *this, r, msg);
+    PutRound(r);
+    EnableButton(BTN_TEAM_A, TRUE);
+    EnableButton(BTN_TEAM_B, TRUE);
+    EnableButton(BTN_TEAM_FREE, TRUE);
+}
+
+void CGameDlg::OnBackToSeat()
+{
+    JoinTeam(0);
+    CString text;
+    text.LoadString(IDS_BACK_TO_SEAT);
+    ShowMsgBox(text, MB_OK, 0);
+    theApp.players[0].status = 1;
+    boards[0].SetLayout(NULL, 0, 0, 0);
+    SetPlayerExpression(0, TRUE);
+    static const int freed[] = {BTN_TEAM_FREE, BTN_TEAM_A, BTN_TEAM_B, BTN_START};
+    for (int b : freed)
+        EnableButton(b, TRUE);
+}
+
+void CGameDlg::OnBoardReset(const NetMessageHeader* msg)
+{
+    RoundBoardReset(*this, *this, msg);
+}
+
+void CGameDlg::OnPlayerDropped(const NetMessageHeader* notice)
+{
+    std::string name((const char*)NetBody(notice), strnlen((const char*)NetBody(notice), notice->length));
+    AddChatText(FormatString(ROUND_STR_DROPPED, name.c_str()));
+    int v = RoundFindNamedView(theApp, NetBody(notice), notice->length);
+    if (v < 0)
+        return;
+    theApp.players[v].status = 4;
+    CSurface16& pic = smallPortraitPics[v];
+    if (pic.GetWidth() <= 0 || pic.GetHeight() <= 0)
+        return;
+    if (!portraitKept[v]) {
+        if (!keptPortraits[v].Create(pic.GetWidth(), pic.GetHeight()))
+            return;
+        keptPortraits[v].Blt(&pic, NULL, 0, 0);
+        portraitKept[v] = TRUE;
+    }
+    const WORD key = pic.GetPixel16(0, 0);
+    for (int y = 0; y < pic.GetHeight(); y++) {
+        WORD* row = pic.GetRow(y);
+        for (int x = 0; x < pic.GetWidth(); x++)
+            if (row[x] != key)
+                row[x] = RoundGreyPixel(row[x]);
+    }
+    redrawCount++;
+}
+
+void CGameDlg::OnPlayerBack(const NetMessageHeader* notice)
+{
+    std::string name((const char*)NetBody(notice), strnlen((const char*)NetBody(notice), notice->length));
+    AddChatText(FormatString(ROUND_STR_BACK, name.c_str()));
+    int v = RoundFindNamedView(theApp, NetBody(notice), notice->length, portraitKept);
+    if (v < 0)
+        return;
+    smallPortraitPics[v].Blt(&keptPortraits[v], NULL, 0, 0);
+    redrawCount++;
+}
+
+void CGameDlg::BoardLoaded(DWORD)
+{
+    redrawCount++;
+}
+
+void CGameDlg::ClearLocalItems()
+{
+    memset(activeEffects, 0, sizeof activeEffects);
+}
+
+void CGameDlg::ShowResultText(DWORD v, BOOL won, LONG points)
+{
+    CString fmt, text;
+    fmt.LoadString(won ? ROUND_STR_WON : ROUND_STR_LOST);
+    text.Format(fmt, (int)points);
+    view.AddScoreText(int(v & 3), text);
+}
+
+void CGameDlg::UnfreezeView()
+{
+    view.m_bFrozen = FALSE;
+}
+
+// For the tests that start the real program: when TV_ROUND_DUMP names a file, the round's
+// state goes there each second (written beside it, then moved into place): per view the
+// status, team, score, pop index, ceiling, queue and cells, then the round members.
+void CGameDlg::DumpRound()
+{
+    const char* path = getenv("TV_ROUND_DUMP");
+    if (!path || !*path)
+        return;
+    std::string part = std::string(path) + ".part";
+    FILE* f = fopen(part.c_str(), "wb");
+    if (!f)
+        return;
+    fprintf(f, "local %lu running %d shown %d order %d %d %d %d\n", (unsigned long)theApp.localSeat,
+            roundRunning ? 1 : 0, resultShown ? 1 : 0, resultOrder[0], resultOrder[1], resultOrder[2],
+            resultOrder[3]);
+    for (int v = 0; v < 4; v++) {
+        const PlayerRecord& p = theApp.players[v];
+        const CGameBoard& b = boards[v];
+        fprintf(f, "view %d status %lu team %lu score %ld pop %lu ceiling %d queue %d %d cells ", v,
+                (unsigned long)p.status, (unsigned long)p.team, (long)p.score, (unsigned long)p.popIndex,
+                b.m_nCeiling, b.m_queue[0], b.m_queue[1]);
+        for (int r = 0; r < CGameBoard::kRows; r++)
+            for (int c = 0; c < CGameBoard::kCols; c++)
+                fprintf(f, "%x", b.m_cells[r][c].colour & 15);
+        fprintf(f, "\n");
+    }
+    fclose(f);
+    MoveFileExA(part.c_str(), path, MOVEFILE_REPLACE_EXISTING);
+}

@@ -1,0 +1,164 @@
+// The round's messages reaching the real client (TvTable.exe through the lobby) from the
+// scripted server: the start loads the boards, and start, reset, result and item messages
+// that are too short or name a seat or ceiling out of range change nothing while the
+// connection stays open; a board reset with an index past the sequence keeps the pop index
+// and a result adds to the scores and stores the order.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <string>
+
+#include "net_peers.h"
+#include "tvkit/Client.h"
+#include "tvkit/Files.h"
+#include "tvkit/Message.h"
+
+using namespace tvkit;
+
+namespace {
+
+#define GM_GAME_START 0x8002D003u
+#define GM_BOARD_RESET 0x8002D014u
+#define GM_RESULT 0x8002D024u
+#define GM_SCORE 0x8002D028u
+#define GM_ITEM_GIVEN 0x8002D008u
+#define GM_USE_ITEM 0x0002D00Du
+#define GM_ITEM_QUEUED 0x0002D031u
+#define GM_EMERGENCY 0x0002D02Au
+#define GM_HEARTBEAT 0x2D02Eu
+
+std::string Cells(BYTE colour)
+{
+    // Every long row's first cell, so the board shows the colour in each row.
+    Body b;
+    for (int r = 0; r < 14; r++)
+        b.u8(colour).u8(0).fill(14, 0);
+    return b.bytes;
+}
+
+std::string M(DWORD id, const std::string& body)
+{
+    return PeerSession::Msg(id, PeerSession::Hex(body), 0);
+}
+
+std::string ReadDump(const std::string& path)
+{
+    return ReadTextFile(path);
+}
+
+// Waits until the dump holds `text`; returns the dump (empty on time-out).
+std::string WaitDump(const std::string& path, const std::string& text, DWORD ms = 15000)
+{
+    for (DWORD waited = 0; waited < ms; waited += 200, Sleep(200)) {
+        std::string d = ReadDump(path);
+        if (d.find(text) != std::string::npos)
+            return d;
+    }
+    return "";
+}
+
+// The dump's line for one view.
+std::string ViewLine(const std::string& dump, int view)
+{
+    std::string key = "view " + std::to_string(view) + " ";
+    size_t at = dump.find(key);
+    if (at == std::string::npos)
+        return "";
+    return dump.substr(at, dump.find('\n', at) - at);
+}
+
+}  // namespace
+
+TEST(RoundMessages, MalformedOnesChangeNothingAndTheConnectionStays)
+{
+    WSADATA wsa;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+    PeerSession session;
+    ASSERT_TRUE(session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+    std::string body = LoginReplyBody(2, 7, LoginEntry(2, "alice") + LoginEntry(0, "bob"));
+    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
+                                         PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1)), "ok"));
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string dump = std::string(temp) + "tv_round_dump_" + std::to_string(GetCurrentProcessId()) + ".txt";
+    DeleteFileA(dump.c_str());
+    SetEnvironmentVariableA("TV_ROUND_DUMP", dump.c_str());
+    PROCESS_INFORMATION pi;
+    ASSERT_TRUE(StartClient(true, false, LaunchArgs(session.GamePort()), &pi));
+    SetEnvironmentVariableA("TV_ROUND_DUMP", NULL);
+    ASSERT_TRUE(session.Accept(20));
+    EXPECT_EQ(JsonInt(session.RecvMsg(20), "id"), 0x200);
+    DWORD clientPid = ChildOf(pi.dwProcessId, 5000);
+    ASSERT_NE(clientPid, 0u);
+    ASSERT_TRUE(WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); }) != NULL);
+    ASSERT_FALSE(WaitDump(dump, "local").empty()) << "no round dump";
+
+    // A start for every player: ceiling 1, colour 4 down the left edge, pop index 3.
+    std::string start = Body().u32(DWORD(-1)).u32(1).bytes + Cells(4) + Body().u32(3).bytes;
+    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + M(GM_GAME_START, start) + "]"), "ok"));
+    std::string before = WaitDump(dump, "status 3 team 0 score 0 pop 3 ceiling 1");
+    ASSERT_FALSE(before.empty()) << ReadDump(dump);
+    EXPECT_NE(ViewLine(before, 1).find("cells 4000000040000000"), std::string::npos) << before;
+
+    const std::string shortStart = start.substr(0, 235);
+    std::string highCeiling = start;
+    highCeiling[4] = 14;
+    std::string badSeat = start;
+    badSeat.replace(0, 4, Body().u32(4).bytes);
+    std::string reset = Body().u32(0).u32(2).u32(5).bytes + Cells(6);
+    std::string resetHigh = reset, resetSeat = reset;
+    resetHigh[4] = 14;
+    resetSeat[0] = 7;
+    const std::string bad[] = {
+        M(GM_GAME_START, shortStart), M(GM_GAME_START, highCeiling), M(GM_GAME_START, badSeat),
+        M(GM_BOARD_RESET, reset.substr(0, 12 + 223)), M(GM_BOARD_RESET, resetHigh), M(GM_BOARD_RESET, resetSeat),
+        M(GM_RESULT, Body().u32(5).u32(5).u32(5).u32(5).u32(1).u32(2).u32(3).cut(31).bytes),
+        M(GM_ITEM_GIVEN, Body().u32(0).u32(3).fill(3, 0).bytes),
+        M(GM_ITEM_GIVEN, Body().u32(5).u32(3).u32(0).bytes),
+        M(GM_USE_ITEM, Body().u32(0).u32(8).u32(1).u32(0).bytes),
+        M(GM_ITEM_QUEUED, Body().u32(9).u32(1).bytes),
+        M(GM_EMERGENCY, Body().u32(4).bytes),
+        M(GM_SCORE, Body().u32(0).u32(4242).bytes),   // the marker: a good message after them
+    };
+    std::string all;
+    for (const std::string& m : bad)
+        all += (all.empty() ? "" : ", ") + m;
+    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + all + "]"), "ok"));
+    std::string after = WaitDump(dump, "score 4242");
+    ASSERT_FALSE(after.empty()) << ReadDump(dump);
+    size_t at = after.find("score 4242");
+    after.replace(at, 10, "score 0");
+    EXPECT_EQ(after, before);
+
+    // Still connected: the heartbeats go on.
+    bool heartbeat = false;
+    for (int i = 0; i < 20 && !heartbeat; i++) {
+        std::string m = session.RecvMsg(1);
+        heartbeat = JsonInt(m, "id") == GM_HEARTBEAT;
+        ASSERT_FALSE(JsonTrue(m, "closed"));
+    }
+    EXPECT_TRUE(heartbeat);
+
+    // A reset of seat 0 with an index past the sequence keeps its pop index; the result adds
+    // to the scores (seat 0 lost 3, seat 2 won 12) and stores the order once.
+    std::string resetFar = Body().u32(0).u32(2).u32(300).bytes + Cells(6);
+    std::string result = Body().u32(DWORD(-3)).u32(0).u32(12).u32(0).u32(2).u32(3).u32(1).u32(4).bytes;
+    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + M(GM_BOARD_RESET, resetFar) + ", " +
+                                         M(GM_RESULT, result) + "]"), "ok"));
+    std::string end = WaitDump(dump, "shown 1");
+    ASSERT_FALSE(end.empty()) << ReadDump(dump);
+    EXPECT_NE(end.find("running 0 shown 1 order 2 3 1 4"), std::string::npos) << end;
+    EXPECT_NE(end.find("status 4 team 0 score 4239 pop 3 ceiling 2"), std::string::npos) << end;
+    EXPECT_NE(end.find("status 5 team 0 score 12 pop 3 ceiling 1"), std::string::npos) << end;
+
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
+    HANDLE client = OpenProcess(PROCESS_TERMINATE, FALSE, clientPid);
+    if (client) {
+        TerminateProcess(client, 9);
+        CloseHandle(client);
+    }
+    FinishProcess(pi);
+    DeleteFileA(dump.c_str());
+}
