@@ -428,7 +428,9 @@ def theme_sections():
                          ("SelTextColor", c(WHITE)), ("SelBkgndColor", c(BLUE)),
                          ("BorderColor", c(DARK)), ("BorderWidth", "1"), ("UsePwdImg", "1"),
                          ("BkMode", "0"), ("PwdChar", "*"), ("TextFont", ""), ("BkImg", ""),
-                         ("PwdImg", "0,170,%d" % MAGENTA_REF)]))
+                         ("PwdImg", "0,170,%d" % MAGENTA_REF), ("MenuCut", "剪切"),
+                         ("MenuCopy", "复制"), ("MenuPaste", "粘贴"), ("MenuClear", "删除"),
+                         ("MenuSelAll", "全选")]))
     S.append(("ODProgress", [("BlockEdgeColor", c((20, 70, 150))), ("BlockFaceColor", c((64, 150, 240))),
                              ("BlockEdgeHIColor", c((20, 70, 150))),
                              ("BlockFaceHIColor", c((140, 210, 255))), ("BlockFill", "0"),

@@ -17,6 +17,11 @@ ODEditDefaults ODEditDefaults::BuiltIn() {
     d.UsePwdImg = 0;
     d.BkMode = 0;
     ODCopyText(d.PwdChar, sizeof(d.PwdChar), "*");
+    ODCopyText(d.MenuCut, sizeof(d.MenuCut), "剪切");
+    ODCopyText(d.MenuCopy, sizeof(d.MenuCopy), "复制");
+    ODCopyText(d.MenuPaste, sizeof(d.MenuPaste), "粘贴");
+    ODCopyText(d.MenuClear, sizeof(d.MenuClear), "删除");
+    ODCopyText(d.MenuSelAll, sizeof(d.MenuSelAll), "全选");
     return d;
 }
 
@@ -39,4 +44,9 @@ void ODEditLoadDefaults() {
     ODReadThemeText(section, "TextFont", d.TextFont, sizeof(d.TextFont));
     ODReadThemeText(section, "BkImg", d.BkImg, sizeof(d.BkImg));
     ODReadThemeText(section, "PwdImg", d.PwdImg, sizeof(d.PwdImg));
+    ODReadThemeText(section, "MenuCut", d.MenuCut, sizeof(d.MenuCut));
+    ODReadThemeText(section, "MenuCopy", d.MenuCopy, sizeof(d.MenuCopy));
+    ODReadThemeText(section, "MenuPaste", d.MenuPaste, sizeof(d.MenuPaste));
+    ODReadThemeText(section, "MenuClear", d.MenuClear, sizeof(d.MenuClear));
+    ODReadThemeText(section, "MenuSelAll", d.MenuSelAll, sizeof(d.MenuSelAll));
 }

@@ -6,6 +6,8 @@
 
 #include "ODTheme.h"
 
+enum { ODEDIT_MENU_TEXT_SIZE = 128 };
+
 struct ODEditDefaults {
     COLORREF DisableTextColor;        // text while disabled
     COLORREF TextColor;               // text
@@ -21,6 +23,11 @@ struct ODEditDefaults {
     char TextFont[ODFONT_DESC_SIZE];  // font description
     char BkImg[ODIMAGE_DESC_SIZE];    // background image
     char PwdImg[ODIMAGE_DESC_SIZE];   // password glyph
+    char MenuCut[ODEDIT_MENU_TEXT_SIZE];     // context menu texts
+    char MenuCopy[ODEDIT_MENU_TEXT_SIZE];
+    char MenuPaste[ODEDIT_MENU_TEXT_SIZE];
+    char MenuClear[ODEDIT_MENU_TEXT_SIZE];
+    char MenuSelAll[ODEDIT_MENU_TEXT_SIZE];
 
     static ODEditDefaults BuiltIn();   // the values before any theme is read
 };

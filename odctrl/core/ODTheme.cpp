@@ -106,9 +106,14 @@ void __stdcall DDX_ODControl(CDataExchange* dx, int idc, CWnd& control) {
     if (!dx || control.GetSafeHwnd())
         return;
     HWND item = dx->PrepareCtrl(idc);
-    const char* name = control.GetRuntimeClass()->m_lpszClassName;
-    if (!name || (strcmp(name, "CODEdit") && strcmp(name, "CODComboBox") &&
-                  strcmp(name, "CODComboList")))
+    // The library classes and any class derived from them.
+    bool library = false;
+    for (CRuntimeClass* c = control.GetRuntimeClass(); c && !library; c = c->m_pBaseClass) {
+        const char* name = c->m_lpszClassName;
+        library = name && (!strcmp(name, "CODEdit") || !strcmp(name, "CODComboBox") ||
+                           !strcmp(name, "CODComboList"));
+    }
+    if (!library)
         return;
     CODDlgItemAttach* attach = dynamic_cast<CODDlgItemAttach*>(&control);
     if (!attach || !attach->AttachDlgItem(CWnd::FromHandle(item)))

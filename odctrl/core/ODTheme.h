@@ -72,7 +72,8 @@ public:
     virtual BOOL AttachDlgItem(CWnd* item) = 0;
 };
 class CDataExchange;
-// Replaces dialog item idc by control when control is one of those classes and has no window
+// Replaces dialog item idc by control when control is one of those classes (or derives from
+// one) and has no window
 // yet; any other control is left without a window. A refused attach raises the class
 // library's not-supported exception.
 void __stdcall DDX_ODControl(CDataExchange* dx, int idc, CWnd& control);

@@ -1,5 +1,5 @@
-// DDX_ODControl: only the edit and combo classes take over a dialog item, through their
-// attach operation; a refusal raises the not-supported exception.
+// DDX_ODControl: only the edit and combo classes (and classes derived from them) take over a
+// dialog item, through their attach operation; a refusal raises the not-supported exception.
 #include "afx_test_app.h"
 #include "wnd_test_util.h"
 
@@ -25,6 +25,12 @@ public:
 };
 IMPLEMENT_DYNAMIC(CODEdit, CWnd)
 
+// A class of the program's own built on the library's edit.
+class CKeyEditStandIn : public CODEdit {
+    DECLARE_DYNAMIC(CKeyEditStandIn)
+};
+IMPLEMENT_DYNAMIC(CKeyEditStandIn, CODEdit)
+
 class CODButton : public CWnd {
     DECLARE_DYNAMIC(CODButton)
 };
@@ -47,6 +53,11 @@ TEST(DdxODControl, AttachesOnlyTheLibrarysEditAndCombos) {
     DDX_ODControl(&dx, 100, edit);
     EXPECT_EQ(1, edit.calls);
     EXPECT_EQ(GetDlgItem(dlg, 100), edit.item);
+
+    CKeyEditStandIn derived;
+    DDX_ODControl(&dx, 100, derived);
+    EXPECT_EQ(1, derived.calls);
+    EXPECT_EQ(GetDlgItem(dlg, 100), derived.item);
 
     CODEdit refusing;
     refusing.answer = FALSE;

@@ -1,0 +1,287 @@
+// The themed edit under Wine: what the parent hears for keys and characters, the text
+// messages, the clipboard, taking over a dialog item, scrolling and the pixels of a selection.
+#include <gtest/gtest.h>
+
+#include <afxwin.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "ODEdit.h"
+#include "tvkit/MsgSeqAfx.h"
+#include "tvkit/Pixels.h"
+
+using namespace tvkit;
+
+namespace {
+
+const char kZhongWen[] = "\xD6\xD0\xCE\xC4";  // two double-byte characters
+
+struct EditFixture
+{
+    TestParent owner{60, 60, 320, 120};
+    RecordedWnd<CODEdit> edit;
+
+    explicit EditFixture(DWORD style = 0, RECT r = {10, 10, 210, 34})
+    {
+        EXPECT_TRUE(edit.Create(NULL, "", style, r, CWnd::FromHandle(owner.hwnd()), 7));
+    }
+    std::string Text() { return edit.Model().Text(); }
+};
+
+void SetKeys(bool shift, bool ctrl)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+void PutClipboard(const void* bytes, size_t size)
+{
+    ASSERT_TRUE(OpenClipboard(NULL));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    memcpy(GlobalLock(block), bytes, size);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+}
+
+std::string ClipboardText()
+{
+    std::string s;
+    if (!OpenClipboard(NULL))
+        return s;
+    HANDLE h = GetClipboardData(CF_TEXT);
+    if (const char* p = h ? (const char*)GlobalLock(h) : NULL) {
+        s = p;
+        GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return s;
+}
+
+TEST(ODEdit, KeysAndCharactersNotifyTheParentOnlyWhenTheTextChanges)
+{
+    // taken: a character the edit keeps; every other input reaches the default handling.
+    struct Input { UINT message; WPARAM key; bool shift = false, ctrl = false, taken = false; };
+    struct Row {
+        const char* name;
+        DWORD style;
+        const char* text;
+        std::vector<Input> inputs;
+        bool notifies;
+        std::string wantText;
+    } rows[] = {
+        {"a letter", 0, "", {{WM_CHAR, 'a', false, false, true}}, true, "a"},
+        {"a lead byte alone", 0, "", {{WM_CHAR, 0xD6, false, false, true}}, false, ""},
+        {"lead then trail", 0, "", {{WM_CHAR, 0xD6, false, false, true}, {WM_CHAR, 0xD0, false, false, true}}, true, "\xD6\xD0"},
+        {"enter", 0, "x", {{WM_CHAR, '\r'}}, false, "x"},
+        {"a letter in a number edit", ES_NUMBER, "", {{WM_CHAR, 'a'}}, false, ""},
+        {"a minus in a number edit", ES_NUMBER, "", {{WM_CHAR, '-', false, false, true}}, true, "-"},
+        {"read-only typing", ES_READONLY, "x", {{WM_CHAR, 'a'}}, false, "x"},
+        {"backspace over a double-byte character", 0, kZhongWen, {{WM_KEYDOWN, VK_BACK}}, true, "\xD6\xD0"},
+        {"backspace at the start", 0, "ab", {{WM_KEYDOWN, VK_HOME}, {WM_KEYDOWN, VK_BACK}}, false, "ab"},
+        {"left moves without a change", 0, kZhongWen, {{WM_KEYDOWN, VK_LEFT}}, false, kZhongWen},
+        {"left then delete takes both bytes", 0, kZhongWen, {{WM_KEYDOWN, VK_LEFT}, {WM_KEYDOWN, VK_DELETE}}, true,
+         "\xD6\xD0"},
+        {"read-only delete", ES_READONLY, "ab", {{WM_KEYDOWN, VK_HOME}, {WM_KEYDOWN, VK_DELETE}}, false, "ab"},
+        {"shift+home then a letter replaces", 0, "abc",
+         {{WM_KEYDOWN, VK_LEFT}, {WM_KEYDOWN, VK_HOME, true}, {WM_CHAR, 'x', false, false, true}}, true, "xc"},
+        {"ctrl+a then backspace", 0, kZhongWen, {{WM_KEYDOWN, 'A', false, true}, {WM_KEYDOWN, VK_BACK}}, true, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditFixture f(row.style);
+        SetWindowTextA(f.edit.m_hWnd, row.text);
+        MsgRecorder rec;
+        rec.Ignore(WM_PAINT);
+        rec.Ignore(WM_ERASEBKGND);
+        rec.Ignore(WM_NCPAINT);
+        rec.Flush();
+        rec.WatchControl(f.edit.m_hWnd);
+        rec.WatchParent(f.owner.hwnd());
+        MsgSeq expected;
+        for (const Input& in : row.inputs) {
+            SetKeys(in.shift, in.ctrl);
+            SendMessageA(f.edit.m_hWnd, in.message, in.key, 0);
+            expected.push_back({in.message, sent | wparam | (in.taken ? 0u : (unsigned)defwinproc), in.key});
+        }
+        SetKeys(false, false);
+        if (row.notifies)
+            expected.push_back({WM_COMMAND, posted | parent | defwinproc | wparam | lparam, MAKEWPARAM(7, EN_CHANGE),
+                                (LPARAM)f.edit.m_hWnd});
+        rec.Flush();
+        EXPECT_SEQUENCE(rec, expected);
+        EXPECT_EQ(f.Text(), row.wantText);
+    }
+}
+
+TEST(ODEdit, TextMessages)
+{
+    EditFixture f;
+    MsgRecorder rec;
+    rec.Ignore(WM_PAINT);
+    rec.Ignore(WM_ERASEBKGND);
+    rec.Ignore(WM_NCPAINT);
+    rec.Flush();
+    rec.WatchControl(f.edit.m_hWnd);
+    rec.WatchParent(f.owner.hwnd());
+    EXPECT_EQ(1, SendMessageA(f.edit.m_hWnd, WM_SETTEXT, 0, (LPARAM) "\r\nab\r\ncdef\r\n"));
+    rec.Flush();
+    EXPECT_SEQUENCE(rec, {{WM_SETTEXT, sent}});  // no EN_CHANGE
+    EXPECT_EQ(f.Text(), "ab\r\ncdef");
+    EXPECT_EQ(8, SendMessageA(f.edit.m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+
+    char buf[8];
+    memset(buf, 'z', sizeof(buf));
+    EXPECT_EQ(0, SendMessageA(f.edit.m_hWnd, WM_GETTEXT, 0, (LPARAM)buf));
+    EXPECT_EQ('z', buf[0]);
+    EXPECT_EQ(2, SendMessageA(f.edit.m_hWnd, WM_GETTEXT, 3, (LPARAM)buf));
+    EXPECT_STREQ("ab", buf);
+    EXPECT_EQ(1, SendMessageA(f.edit.m_hWnd, WM_SETTEXT, 0, 0));
+    EXPECT_EQ(0, SendMessageA(f.edit.m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+
+    EditFixture pwd(ES_PASSWORD);
+    EXPECT_EQ(0, SendMessageA(pwd.edit.m_hWnd, WM_SETTEXT, 0, (LPARAM) "secret"));
+    EXPECT_EQ(pwd.Text(), "");
+    SendMessageA(pwd.edit.m_hWnd, WM_CHAR, 'k', 0);
+    memset(buf, 'z', sizeof(buf));
+    EXPECT_EQ(0, SendMessageA(pwd.edit.m_hWnd, WM_GETTEXT, sizeof(buf), (LPARAM)buf));
+    EXPECT_EQ('z', buf[0]);
+    EXPECT_EQ(0, SendMessageA(pwd.edit.m_hWnd, WM_GETTEXTLENGTH, 0, 0));
+    EXPECT_EQ(pwd.Text(), "k");
+}
+
+TEST(ODEdit, ClipboardKeepsWholeCharactersAndBoundsThePaste)
+{
+    EditFixture f;
+    SetWindowTextA(f.edit.m_hWnd, (std::string("a") + kZhongWen).c_str());
+    f.edit.SetSel(1, 2);  // the first double-byte character
+    SendMessageA(f.edit.m_hWnd, WM_COPY, 0, 0);
+    EXPECT_EQ(ClipboardText(), "\xD6\xD0");
+
+    EditFixture pwd(ES_PASSWORD);
+    SendMessageA(pwd.edit.m_hWnd, WM_CHAR, 'k', 0);
+    pwd.edit.SelectAll();
+    SendMessageA(pwd.edit.m_hWnd, WM_COPY, 0, 0);
+    EXPECT_EQ(ClipboardText(), "\xD6\xD0");  // untouched
+    SendMessageA(pwd.edit.m_hWnd, WM_PASTE, 0, 0);
+    EXPECT_EQ(pwd.Text(), "k");
+
+    struct Case { const char* name; std::string block; std::string want; } cases[] = {
+        {"terminated", std::string("xy\0q", 4), "xy"},
+        {"a cut double-byte character", std::string("x\xCE"), "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditFixture e;
+        PutClipboard(c.block.data(), c.block.size());
+        SendMessageA(e.edit.m_hWnd, WM_PASTE, 0, 0);
+        EXPECT_EQ(e.Text(), c.want);
+        EXPECT_EQ(e.edit.Model().Caret(), (int)c.want.size());
+    }
+
+    // Cut through the edit's command takes the selection and notifies.
+    EditFixture cut;
+    SetWindowTextA(cut.edit.m_hWnd, kZhongWen);
+    cut.edit.SetSel(2, -1);
+    SetFocus(cut.edit.m_hWnd);
+    MsgRecorder rec;
+    rec.Ignore(WM_PAINT);
+    rec.Ignore(WM_ERASEBKGND);
+    rec.Ignore(WM_NCPAINT);
+    rec.Flush();
+    rec.WatchParent(cut.owner.hwnd());
+    SendMessageA(cut.edit.m_hWnd, WM_COMMAND, ODEDIT_CMD_CUT, 0);
+    rec.Flush();
+    EXPECT_SEQUENCE(rec, {{WM_COMMAND, posted | parent | defwinproc | wparam, MAKEWPARAM(7, EN_CHANGE)}});
+    EXPECT_EQ(cut.Text(), "\xD6\xD0");
+    EXPECT_EQ(ClipboardText(), "\xCE\xC4");
+}
+
+TEST(ODEdit, TakesOverADialogItem)
+{
+    TestParent owner(60, 60, 320, 120);
+    HWND item = CreateWindowExA(0, "EDIT", "hello", WS_CHILD | WS_VISIBLE | ES_NUMBER, 12, 14, 150, 22, owner.hwnd(),
+                                (HMENU)100, NULL, NULL);
+    ASSERT_TRUE(item != NULL);
+    CODEdit edit;
+    EXPECT_EQ(NULL, edit.CreateFromDlgItem(0, 101, CWnd::FromHandle(owner.hwnd())));
+    EXPECT_EQ(NULL, edit.AttachDlgItem((HWND)NULL));
+    ASSERT_EQ(&edit, edit.AttachDlgItem(item));
+    EXPECT_FALSE(IsWindow(item));
+    EXPECT_EQ(edit.m_hWnd, GetDlgItem(owner.hwnd(), 100));
+    char cls[16];
+    GetClassNameA(edit.m_hWnd, cls, sizeof(cls));
+    EXPECT_STREQ("ODEDIT", cls);
+    RECT r;
+    GetWindowRect(edit.m_hWnd, &r);
+    MapWindowPoints(NULL, owner.hwnd(), (POINT*)&r, 2);
+    EXPECT_EQ(12, r.left);
+    EXPECT_EQ(36, r.bottom);
+    EXPECT_TRUE(edit.GetStyle() & ES_NUMBER);
+    EXPECT_EQ(edit.Model().Text(), "hello");
+    EXPECT_TRUE(GetPropA(edit.m_hWnd, "ODEdit") != NULL);
+    EXPECT_EQ((UINT)(DLGC_WANTARROWS | DLGC_WANTCHARS), (UINT)SendMessageA(edit.m_hWnd, WM_GETDLGCODE, 0, 0));
+}
+
+TEST(ODEdit, LongTextShowsItsEndAndShortTextScrollsBack)
+{
+    EditFixture f(0, {10, 10, 90, 34});
+    SetWindowTextA(f.edit.m_hWnd, "a rather long line that does not fit");
+    EXPECT_GT(f.edit.GetScrollOffset(), 0);
+    RECT client;
+    GetClientRect(f.edit.m_hWnd, &client);
+    EXPECT_LE(f.edit.GetCaretPixel() - f.edit.GetScrollOffset(), client.right);
+    SendMessageA(f.edit.m_hWnd, WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(0, f.edit.GetScrollOffset());
+    SetWindowTextA(f.edit.m_hWnd, "ab");
+    EXPECT_EQ(0, f.edit.GetScrollOffset());
+}
+
+TEST(ODEdit, ADragSelectsWholeCharactersAndTheSelectionIsDrawn)
+{
+    const COLORREF kSel = RGB(20, 60, 200), kBk = RGB(255, 255, 255);
+    EditFixture f(0, {10, 10, 230, 36});
+    f.edit.SetBkColor(kBk);
+    f.edit.SetSelColors(RGB(255, 255, 255), kSel);
+    SetWindowTextA(f.edit.m_hWnd, "\xD6\xD0\xCE\xC4\xB1\xE0\xBC\xAD abc");  // four characters and Latin
+    // Press near the left, drag into the middle of the third character.
+    int third = 0;
+    for (int x = 0; x < 200 && f.edit.HitTest(x) < 4; x++)
+        third = x + 1;
+    SendMessageA(f.edit.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 12));
+    SendMessageA(f.edit.m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(third + 4, 12));
+    SendMessageA(f.edit.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(third + 4, 12));
+    EXPECT_EQ(0, f.edit.Model().SelStart());
+    EXPECT_EQ(0, f.edit.Model().SelLength() % 2);
+    EXPECT_GE(f.edit.Model().SelLength(), 4);
+    CString sel;
+    EXPECT_EQ(f.edit.Model().SelLength(), f.edit.GetSelText(&sel));
+
+    SetForegroundWindow(f.owner.hwnd());
+    RedrawWindow(f.owner.hwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Picture pic = WindowPixels(f.edit.m_hWnd);
+    SavePicture(pic, "odedit-selection.bmp");
+    ASSERT_GT(pic.width, 0);
+    int selected = 0, after = 0;
+    // The shared display may hold fewer colours: each channel within 12.
+    auto nearSel = [&](DWORD p) {
+        return abs((int)(p >> 16 & 255) - GetRValue(kSel)) <= 12 && abs((int)(p >> 8 & 255) - GetGValue(kSel)) <= 12 &&
+               abs((int)(p & 255) - GetBValue(kSel)) <= 12;
+    };
+    for (int y = 0; y < pic.height; y++)
+        for (int x = 0; x < pic.width; x++)
+            if (nearSel(pic.At(x, y)))
+                (x < third + 6 ? selected : after)++;
+    EXPECT_GT(selected, 50);
+    EXPECT_EQ(0, after);
+}
+
+}  // namespace
