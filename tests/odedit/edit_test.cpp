@@ -32,6 +32,14 @@ struct EditFixture
     std::string Text() { return edit.Model().Text(); }
 };
 
+// Repaints and what other programs' windows on the shared display cause stay out of the record.
+void QuietRecorder(MsgRecorder& rec)
+{
+    for (UINT m : {WM_PAINT, WM_ERASEBKGND, WM_NCPAINT, WM_SETFOCUS, WM_KILLFOCUS, WM_QUERYNEWPALETTE, WM_ACTIVATEAPP,
+                   WM_NCACTIVATE, WM_ACTIVATE})
+        rec.Ignore(m);
+}
+
 void SetKeys(bool shift, bool ctrl)
 {
     BYTE keys[256];
@@ -100,9 +108,7 @@ TEST(ODEdit, KeysAndCharactersNotifyTheParentOnlyWhenTheTextChanges)
         EditFixture f(row.style);
         SetWindowTextA(f.edit.m_hWnd, row.text);
         MsgRecorder rec;
-        rec.Ignore(WM_PAINT);
-        rec.Ignore(WM_ERASEBKGND);
-        rec.Ignore(WM_NCPAINT);
+        QuietRecorder(rec);
         rec.Flush();
         rec.WatchControl(f.edit.m_hWnd);
         rec.WatchParent(f.owner.hwnd());
@@ -126,9 +132,7 @@ TEST(ODEdit, TextMessages)
 {
     EditFixture f;
     MsgRecorder rec;
-    rec.Ignore(WM_PAINT);
-    rec.Ignore(WM_ERASEBKGND);
-    rec.Ignore(WM_NCPAINT);
+    QuietRecorder(rec);
     rec.Flush();
     rec.WatchControl(f.edit.m_hWnd);
     rec.WatchParent(f.owner.hwnd());
@@ -193,9 +197,7 @@ TEST(ODEdit, ClipboardKeepsWholeCharactersAndBoundsThePaste)
     cut.edit.SetSel(2, -1);
     SetFocus(cut.edit.m_hWnd);
     MsgRecorder rec;
-    rec.Ignore(WM_PAINT);
-    rec.Ignore(WM_ERASEBKGND);
-    rec.Ignore(WM_NCPAINT);
+    QuietRecorder(rec);
     rec.Flush();
     rec.WatchParent(cut.owner.hwnd());
     SendMessageA(cut.edit.m_hWnd, WM_COMMAND, ODEDIT_CMD_CUT, 0);
