@@ -1,4 +1,5 @@
-// Class ids of the chat and portrait controls as registered by VnChatex.ocx and VnAvatar.ocx.
+// Class ids of the chat and portrait controls that the program creates; the stand-ins
+// VnChatex.ocx and VnAvatar.ocx register themselves under them.
 #pragma once
 
 #include <windows.h>
