@@ -7,8 +7,14 @@
 
 namespace {
 
-bool IsHighSurrogate(uint16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(uint16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool IsHighSurrogate(uint16_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool IsLowSurrogate(uint16_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 // Source bytes as UTF-16; false for an unknown code page.
 bool ToWide(const char* src, int srcLen, unsigned cp, const PageloreCodec& c,
@@ -42,7 +48,8 @@ int FromWide(const std::vector<uint16_t>& wide, unsigned cp, char defaultChar,
     size_t i = 0;
     while (i < wide.size()) {
         int units = (IsHighSurrogate(wide[i]) && i + 1 < wide.size() && IsLowSurrogate(wide[i + 1]))
-                        ? 2 : 1;
+                        ? 2
+                        : 1;
         char bytes[16];
         int n = c.fromWide(c.ctx, cp, &wide[i], units, bytes, int(sizeof bytes), def);
         if (n <= 0 || n > int(sizeof bytes)) {

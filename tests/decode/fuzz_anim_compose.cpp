@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     im->y = in.Signed();
     im->background = WORD(in.Byte() << 8 | in.Byte());
     im->paletteCount = in.Byte() % 9;
-    im->palette = static_cast<WORD*>(malloc(sizeof(WORD) * (im->paletteCount ? im->paletteCount : 1)));
+    im->palette =
+        static_cast<WORD*>(malloc(sizeof(WORD) * (im->paletteCount ? im->paletteCount : 1)));
     for (int i = 0; i < im->paletteCount; ++i)
         im->palette[i] = WORD(in.Byte() * 257);
     im->canvas = new CSurface16();

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 4)
         return 0;
-    DWORD seatWord = DWORD(data[0]) | DWORD(data[1]) << 8 | DWORD(data[2]) << 16 | DWORD(data[3]) << 24;
+    DWORD seatWord =
+        DWORD(data[0]) | DWORD(data[1]) << 8 | DWORD(data[2]) << 16 | DWORD(data[3]) << 24;
     // Exactly the entries' bytes, so that ASan sees a read beyond the last one.
     int count = int((size - 4) / LOGIN_ENTRY_SIZE);
     std::vector<BYTE> entries(data + 4, data + 4 + size_t(count) * LOGIN_ENTRY_SIZE);

@@ -10,8 +10,9 @@ namespace tvkit {
 
 std::vector<std::string> LaunchArgs(int port, const char* seat, const char* chatPort)
 {
-    return {seat, "alice", "second", "text-c", "77", "text-b", "127.0.0.1", std::to_string(port),
-            "-", "127.0.0.1", chatPort, "-", "0"};
+    return {
+        seat, "alice",     "second", "text-c", "77", "text-b", "127.0.0.1", std::to_string(port),
+        "-",  "127.0.0.1", chatPort, "-",      "0"};
 }
 
 bool StartClient(bool viaLobby, bool mapping, const std::vector<std::string>& args,
@@ -38,8 +39,7 @@ bool StartClient(bool viaLobby, bool mapping, const std::vector<std::string>& ar
 
 namespace {
 
-template <class F>
-void ForEachChild(DWORD pid, F f)
+template <class F> void ForEachChild(DWORD pid, F f)
 {
     HANDLE snap = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snap == INVALID_HANDLE_VALUE)
@@ -78,7 +78,10 @@ DWORD ChildOf(DWORD pid, DWORD ms)
     DWORD start = ::GetTickCount();
     for (;;) {
         DWORD child = 0;
-        ForEachChild(pid, [&](DWORD c) { child = c; return false; });
+        ForEachChild(pid, [&](DWORD c) {
+            child = c;
+            return false;
+        });
         if (child || ::GetTickCount() - start >= ms)
             return child;
         ::Sleep(100);
@@ -91,7 +94,8 @@ bool EndChildrenOf(DWORD pid)
     ForEachChild(pid, [&](DWORD c) {
         HANDLE h = ::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, c);
         if (h) {
-            ended = (::TerminateProcess(h, 0) && ::WaitForSingleObject(h, 5000) == WAIT_OBJECT_0) || ended;
+            ended = (::TerminateProcess(h, 0) && ::WaitForSingleObject(h, 5000) == WAIT_OBJECT_0) ||
+                    ended;
             ::CloseHandle(h);
         }
         return true;

@@ -9,8 +9,8 @@ namespace tvkit {
 
 namespace {
 
-MsgRecorder* g_current = NULL;     // one recorder per test program at a time
-const UINT kMarker = WM_APP + 0x3F7A;  // posted by Flush, never recorded
+MsgRecorder* g_current = NULL;               // one recorder per test program at a time
+const UINT kMarker = WM_APP + 0x3F7A;        // posted by Flush, never recorded
 const char kOldProcProp[] = "TvKitOldProc";  // a watched window's procedure before ours
 
 WNDPROC OldProc(HWND hWnd)
@@ -84,8 +84,8 @@ std::string RegionText(HRGN rgn)
 
 MsgRecorder::MsgRecorder() : m_fromQueue(), m_haveFromQueue(false), m_markerSeen(false)
 {
-    m_ignored = {WM_GETICON, WM_GETOBJECT, WM_IME_SETCONTEXT, WM_IME_NOTIFY, WM_TIMER,
-                 WM_DEVICECHANGE, WM_DISPLAYCHANGE, WM_SETTINGCHANGE};
+    m_ignored = {WM_GETICON, WM_GETOBJECT,    WM_IME_SETCONTEXT, WM_IME_NOTIFY,
+                 WM_TIMER,   WM_DEVICECHANGE, WM_DISPLAYCHANGE,  WM_SETTINGCHANGE};
     g_current = this;
     m_hook = ::SetWindowsHookExA(WH_GETMESSAGE, GetMessageHook, NULL, ::GetCurrentThreadId());
 }
@@ -274,31 +274,114 @@ void MsgRecorder::Flush(HWND dialog)
 
 std::string MsgName(UINT message)
 {
-    static const struct { UINT id; const char* name; } names[] = {
+    static const struct
+    {
+        UINT id;
+        const char* name;
+    } names[] = {
 #define N(x) {x, #x}
-        N(WM_CREATE), N(WM_DESTROY), N(WM_MOVE), N(WM_SIZE), N(WM_ACTIVATE), N(WM_SETFOCUS),
-        N(WM_KILLFOCUS), N(WM_ENABLE), N(WM_SETREDRAW), N(WM_SETTEXT), N(WM_GETTEXT),
-        N(WM_GETTEXTLENGTH), N(WM_PAINT), N(WM_CLOSE), N(WM_ERASEBKGND), N(WM_SHOWWINDOW),
-        N(WM_ACTIVATEAPP), N(WM_CANCELMODE), N(WM_SETCURSOR),
-        N(WM_MOUSEACTIVATE), N(WM_GETMINMAXINFO), N(WM_DRAWITEM), N(WM_MEASUREITEM),
-        N(WM_DELETEITEM), N(WM_SETFONT), N(WM_GETFONT), N(WM_COMPAREITEM),
-        N(WM_WINDOWPOSCHANGING), N(WM_WINDOWPOSCHANGED), N(WM_NOTIFY), N(WM_HELP),
-        N(WM_CONTEXTMENU), N(WM_STYLECHANGING), N(WM_STYLECHANGED), N(WM_NCCREATE),
-        N(WM_NCDESTROY), N(WM_NCCALCSIZE), N(WM_NCHITTEST), N(WM_NCPAINT), N(WM_NCACTIVATE),
-        N(WM_GETDLGCODE), N(WM_NCMOUSEMOVE), N(WM_NCLBUTTONDOWN), N(WM_KEYDOWN), N(WM_KEYUP),
-        N(WM_CHAR), N(WM_SYSKEYDOWN), N(WM_SYSKEYUP), N(WM_SYSCHAR), N(WM_INITDIALOG),
-        N(WM_COMMAND), N(WM_SYSCOMMAND), N(WM_TIMER), N(WM_HSCROLL), N(WM_VSCROLL),
-        N(WM_INITMENU), N(WM_INITMENUPOPUP), N(WM_MENUSELECT), N(WM_ENTERIDLE),
-        N(WM_CTLCOLORMSGBOX), N(WM_CTLCOLOREDIT), N(WM_CTLCOLORLISTBOX), N(WM_CTLCOLORBTN),
-        N(WM_CTLCOLORDLG), N(WM_CTLCOLORSCROLLBAR), N(WM_CTLCOLORSTATIC), N(WM_MOUSEMOVE),
-        N(WM_LBUTTONDOWN), N(WM_LBUTTONUP), N(WM_LBUTTONDBLCLK), N(WM_RBUTTONDOWN),
-        N(WM_RBUTTONUP), N(WM_MOUSEWHEEL), N(WM_PARENTNOTIFY), N(WM_ENTERMENULOOP),
-        N(WM_EXITMENULOOP), N(WM_CAPTURECHANGED), N(WM_MOUSELEAVE), N(WM_MOUSEHOVER),
-        N(WM_PRINT), N(WM_PRINTCLIENT), N(WM_CHANGEUISTATE), N(WM_UPDATEUISTATE),
-        N(WM_QUERYUISTATE), N(WM_NEXTDLGCTL), N(WM_USER), N(BM_GETCHECK), N(BM_SETCHECK),
-        N(BM_GETSTATE), N(BM_SETSTATE), N(BM_SETSTYLE), N(BM_CLICK), N(STM_SETICON),
-        N(STM_GETICON), N(STM_SETIMAGE), N(STM_GETIMAGE), N(DM_GETDEFID), N(DM_SETDEFID),
-        N(EM_SETSEL), N(EM_GETSEL), N(EM_LIMITTEXT), N(EM_SETREADONLY),
+        N(WM_CREATE),
+        N(WM_DESTROY),
+        N(WM_MOVE),
+        N(WM_SIZE),
+        N(WM_ACTIVATE),
+        N(WM_SETFOCUS),
+        N(WM_KILLFOCUS),
+        N(WM_ENABLE),
+        N(WM_SETREDRAW),
+        N(WM_SETTEXT),
+        N(WM_GETTEXT),
+        N(WM_GETTEXTLENGTH),
+        N(WM_PAINT),
+        N(WM_CLOSE),
+        N(WM_ERASEBKGND),
+        N(WM_SHOWWINDOW),
+        N(WM_ACTIVATEAPP),
+        N(WM_CANCELMODE),
+        N(WM_SETCURSOR),
+        N(WM_MOUSEACTIVATE),
+        N(WM_GETMINMAXINFO),
+        N(WM_DRAWITEM),
+        N(WM_MEASUREITEM),
+        N(WM_DELETEITEM),
+        N(WM_SETFONT),
+        N(WM_GETFONT),
+        N(WM_COMPAREITEM),
+        N(WM_WINDOWPOSCHANGING),
+        N(WM_WINDOWPOSCHANGED),
+        N(WM_NOTIFY),
+        N(WM_HELP),
+        N(WM_CONTEXTMENU),
+        N(WM_STYLECHANGING),
+        N(WM_STYLECHANGED),
+        N(WM_NCCREATE),
+        N(WM_NCDESTROY),
+        N(WM_NCCALCSIZE),
+        N(WM_NCHITTEST),
+        N(WM_NCPAINT),
+        N(WM_NCACTIVATE),
+        N(WM_GETDLGCODE),
+        N(WM_NCMOUSEMOVE),
+        N(WM_NCLBUTTONDOWN),
+        N(WM_KEYDOWN),
+        N(WM_KEYUP),
+        N(WM_CHAR),
+        N(WM_SYSKEYDOWN),
+        N(WM_SYSKEYUP),
+        N(WM_SYSCHAR),
+        N(WM_INITDIALOG),
+        N(WM_COMMAND),
+        N(WM_SYSCOMMAND),
+        N(WM_TIMER),
+        N(WM_HSCROLL),
+        N(WM_VSCROLL),
+        N(WM_INITMENU),
+        N(WM_INITMENUPOPUP),
+        N(WM_MENUSELECT),
+        N(WM_ENTERIDLE),
+        N(WM_CTLCOLORMSGBOX),
+        N(WM_CTLCOLOREDIT),
+        N(WM_CTLCOLORLISTBOX),
+        N(WM_CTLCOLORBTN),
+        N(WM_CTLCOLORDLG),
+        N(WM_CTLCOLORSCROLLBAR),
+        N(WM_CTLCOLORSTATIC),
+        N(WM_MOUSEMOVE),
+        N(WM_LBUTTONDOWN),
+        N(WM_LBUTTONUP),
+        N(WM_LBUTTONDBLCLK),
+        N(WM_RBUTTONDOWN),
+        N(WM_RBUTTONUP),
+        N(WM_MOUSEWHEEL),
+        N(WM_PARENTNOTIFY),
+        N(WM_ENTERMENULOOP),
+        N(WM_EXITMENULOOP),
+        N(WM_CAPTURECHANGED),
+        N(WM_MOUSELEAVE),
+        N(WM_MOUSEHOVER),
+        N(WM_PRINT),
+        N(WM_PRINTCLIENT),
+        N(WM_CHANGEUISTATE),
+        N(WM_UPDATEUISTATE),
+        N(WM_QUERYUISTATE),
+        N(WM_NEXTDLGCTL),
+        N(WM_USER),
+        N(BM_GETCHECK),
+        N(BM_SETCHECK),
+        N(BM_GETSTATE),
+        N(BM_SETSTATE),
+        N(BM_SETSTYLE),
+        N(BM_CLICK),
+        N(STM_SETICON),
+        N(STM_GETICON),
+        N(STM_SETIMAGE),
+        N(STM_GETIMAGE),
+        N(DM_GETDEFID),
+        N(DM_SETDEFID),
+        N(EM_SETSEL),
+        N(EM_GETSEL),
+        N(EM_LIMITTEXT),
+        N(EM_SETREADONLY),
 #undef N
     };
     for (const auto& n : names)
@@ -357,8 +440,9 @@ TestParent::~TestParent()
 LRESULT CALLBACK TestParent::Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE)
-        ::SetWindowLongPtrA(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
-                                                     reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+        ::SetWindowLongPtrA(
+            hWnd, GWLP_USERDATA,
+            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
     TestParent* self = reinterpret_cast<TestParent*>(::GetWindowLongPtrA(hWnd, GWLP_USERDATA));
     LRESULT result = 0;
     if (self && self->answer && self->answer(message, wParam, lParam, &result))
@@ -390,8 +474,8 @@ RECT ClientRect(HWND hWnd)
     ::DeleteObject(got);
     if (same)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "update region: expected " << wantText << ", got "
-                                         << gotText;
+    return ::testing::AssertionFailure()
+           << "update region: expected " << wantText << ", got " << gotText;
 }
 
 }  // namespace tvkit

@@ -174,9 +174,9 @@ bool SavePicture(const Picture& pic, const char* name)
                                        const char* name)
 {
     if (expected.width != got.width || expected.height != got.height)
-        return ::testing::AssertionFailure() << name << ": got " << got.width << "x" << got.height
-                                             << ", expected " << expected.width << "x"
-                                             << expected.height;
+        return ::testing::AssertionFailure()
+               << name << ": got " << got.width << "x" << got.height << ", expected "
+               << expected.width << "x" << expected.height;
     int bad = 0, firstX = 0, firstY = 0;
     for (int y = 0; y < got.height; y++)
         for (int x = 0; x < got.width; x++) {
@@ -203,8 +203,8 @@ bool SavePicture(const Picture& pic, const char* name)
                                        int tolerance)
 {
     if (rgb.size() != got.pixels.size() * 3)
-        return ::testing::AssertionFailure() << "size: got " << got.pixels.size()
-                                             << " pixels, expected " << rgb.size() / 3;
+        return ::testing::AssertionFailure()
+               << "size: got " << got.pixels.size() << " pixels, expected " << rgb.size() / 3;
     Picture expected;
     expected.width = got.width;
     expected.height = got.height;

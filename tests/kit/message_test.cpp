@@ -14,8 +14,14 @@ TEST(KitMessage, HeaderAndBodyBytes)
         std::string bytes;
     };
     const Row rows[] = {
-        {0x00000201, 0, std::string("\x01\x02\x00\x00\x02\x00\x00\x00" "ab", 10)},
-        {0x80000200, 7, std::string("\x00\x02\x00\x80\x02\x00\x00\x00\x07\x00\x00\x00" "ab", 14)},
+        {0x00000201, 0,
+         std::string("\x01\x02\x00\x00\x02\x00\x00\x00"
+                     "ab",
+                     10)},
+        {0x80000200, 7,
+         std::string("\x00\x02\x00\x80\x02\x00\x00\x00\x07\x00\x00\x00"
+                     "ab",
+                     14)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
@@ -23,7 +29,8 @@ TEST(KitMessage, HeaderAndBodyBytes)
         EXPECT_EQ(m.bytes(), r.bytes);
         EXPECT_EQ(m.header()->length, 2u);
     }
-    EXPECT_EQ(Body().u32(0x01020304).u16(0x0506).u8(7).bytes, std::string("\x04\x03\x02\x01\x06\x05\x07"));
+    EXPECT_EQ(Body().u32(0x01020304).u16(0x0506).u8(7).bytes,
+              std::string("\x04\x03\x02\x01\x06\x05\x07"));
 }
 
 TEST(KitMessage, LoginEntryFieldsAtTheirOffsets)

@@ -12,8 +12,8 @@ using namespace tvkit;
 
 namespace {
 
-const UINT kPoke = WM_APP + 1;    // the control tells its parent (WM_COMMAND, code 7)
-const UINT kQuiet = WM_APP + 2;   // the control answers 5 itself
+const UINT kPoke = WM_APP + 1;   // the control tells its parent (WM_COMMAND, code 7)
+const UINT kQuiet = WM_APP + 2;  // the control answers 5 itself
 const int kId = 42;
 
 // Pokes its parent on kPoke, answers kQuiet itself, hands the rest to DefWindowProc.
@@ -67,7 +67,10 @@ TEST_F(MsgSeqTest, SentAndPostedParentAndControlAndTheDefaultProcedure)
     EXPECT_SEQUENCE(rec, expected);
 
     // A parent that answers the command keeps it from the default procedure.
-    owner.answer = [](UINT m, WPARAM, LPARAM, LRESULT* r) { *r = 0; return m == WM_COMMAND; };
+    owner.answer = [](UINT m, WPARAM, LPARAM, LRESULT* r) {
+        *r = 0;
+        return m == WM_COMMAND;
+    };
     ::SendMessageA(control, kPoke, 0, 0);
     EXPECT_SEQUENCE(rec, {{kPoke, sent}, {WM_COMMAND, sent | parent | code, 0, 0, 7}});
 }
@@ -118,7 +121,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CMapped, CWnd)
-    ON_MESSAGE(kQuiet, OnQuiet)
+ON_MESSAGE(kQuiet, OnQuiet)
 END_MESSAGE_MAP()
 
 TEST(MsgSeqAfx, HandledMessagesStayOutOfTheDefaultProcedure)
@@ -159,7 +162,8 @@ TEST(MsgSeqSystem, AButtonClickReachesTheParentAsACommand)
         {WM_LBUTTONUP, sent},
         {BM_SETSTATE, sent | wparam, FALSE},
         {WM_CAPTURECHANGED, sent | optional},
-        {WM_COMMAND, sent | parent | defwinproc | wparam | code, MAKEWPARAM(7, BN_CLICKED), 0, BN_CLICKED},
+        {WM_COMMAND, sent | parent | defwinproc | wparam | code, MAKEWPARAM(7, BN_CLICKED), 0,
+         BN_CLICKED},
     };
     EXPECT_SEQUENCE(rec, expected);
     ::UpdateWindow(button);

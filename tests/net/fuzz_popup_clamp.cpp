@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (n.title.size() > 128 || n.link.size() > 512)
         abort();
     SIZE s = NetClampPopupSize(n.width, n.height, work);
-    if (s.cx < 0 || s.cy < 0 || s.cx > (work.cx > 0 ? work.cx : 0) || s.cy > (work.cy > 0 ? work.cy : 0))
+    if (s.cx < 0 || s.cy < 0 || s.cx > (work.cx > 0 ? work.cx : 0) ||
+        s.cy > (work.cy > 0 ? work.cy : 0))
         abort();
     return 0;
 }

@@ -11,10 +11,11 @@
 
 namespace tvkit {
 
-const int kMsgBoxTextId = 29811;   // the framework message box's text control
+const int kMsgBoxTextId = 29811;  // the framework message box's text control
 
 // The command-line launch arguments for a game server on 127.0.0.1:port.
-std::vector<std::string> LaunchArgs(int port, const char* seat = "3", const char* chatPort = "9100");
+std::vector<std::string> LaunchArgs(int port, const char* seat = "3",
+                                    const char* chatPort = "9100");
 
 // Starts the client with args; through VnLobby.exe when viaLobby (in its shared-memory form
 // when mapping). pi's thread handle is closed, its process handle is the caller's.

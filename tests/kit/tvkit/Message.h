@@ -13,13 +13,44 @@ namespace tvkit {
 class Body
 {
 public:
-    Body& u32(DWORD v) { BYTE b[4]; NetPutU32(b, v); bytes.append((const char*)b, 4); return *this; }
-    Body& u16(WORD v) { bytes += char(v & 0xFF); bytes += char(v >> 8); return *this; }
-    Body& u8(BYTE v) { bytes += char(v); return *this; }
-    Body& fill(size_t n, BYTE v) { bytes.append(n, char(v)); return *this; }
-    Body& text(const std::string& s) { bytes += s; return *this; }
-    Body& at(size_t offset, BYTE v) { bytes.at(offset) = char(v); return *this; }
-    Body& cut(size_t n) { bytes.resize(n); return *this; }
+    Body& u32(DWORD v)
+    {
+        BYTE b[4];
+        NetPutU32(b, v);
+        bytes.append((const char*)b, 4);
+        return *this;
+    }
+    Body& u16(WORD v)
+    {
+        bytes += char(v & 0xFF);
+        bytes += char(v >> 8);
+        return *this;
+    }
+    Body& u8(BYTE v)
+    {
+        bytes += char(v);
+        return *this;
+    }
+    Body& fill(size_t n, BYTE v)
+    {
+        bytes.append(n, char(v));
+        return *this;
+    }
+    Body& text(const std::string& s)
+    {
+        bytes += s;
+        return *this;
+    }
+    Body& at(size_t offset, BYTE v)
+    {
+        bytes.at(offset) = char(v);
+        return *this;
+    }
+    Body& cut(size_t n)
+    {
+        bytes.resize(n);
+        return *this;
+    }
     std::string bytes;
 };
 
@@ -35,7 +66,7 @@ public:
             NetPutU32((BYTE*)&m_bytes[8], extra);
         m_bytes += body;
         m_size = m_bytes.size();
-        m_bytes.resize(m_size + 4);   // header() may be read as 12 bytes
+        m_bytes.resize(m_size + 4);  // header() may be read as 12 bytes
     }
     NetMessageHeader* header() { return (NetMessageHeader*)&m_bytes[0]; }
     const NetMessageHeader* header() const { return (const NetMessageHeader*)m_bytes.data(); }

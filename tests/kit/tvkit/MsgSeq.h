@@ -19,7 +19,8 @@
 
 namespace tvkit {
 
-enum MsgFlags : unsigned {
+enum MsgFlags : unsigned
+{
     sent = 0x01,        // reached the window procedure by a send (or from the system)
     posted = 0x02,      // came out of the thread's queue (posted, WM_PAINT, WM_TIMER)
     parent = 0x04,      // reached the window watched as the parent (else the control)
@@ -89,8 +90,8 @@ public:
 private:
     struct Watched
     {
-        WNDPROC old;   // the procedure before ours
-        bool parent;   // watched as the parent
+        WNDPROC old;  // the procedure before ours
+        bool parent;  // watched as the parent
     };
     struct Open
     {
@@ -105,21 +106,29 @@ private:
     std::map<HWND, Watched> m_watched;
     std::set<UINT> m_ignored;
     MsgSeq m_record;
-    std::vector<Open> m_open;   // messages being handled, innermost last
-    MSG m_fromQueue;            // the message the loop took out last, until it arrives
+    std::vector<Open> m_open;  // messages being handled, innermost last
+    MSG m_fromQueue;           // the message the loop took out last, until it arrives
     bool m_haveFromQueue;
     bool m_markerSeen;
     HHOOK m_hook;
 };
 
-inline MsgSeq ToSeq(std::initializer_list<Msg> list) { return MsgSeq(list); }
-inline const MsgSeq& ToSeq(const MsgSeq& seq) { return seq; }
-template <size_t N>
-MsgSeq ToSeq(const Msg (&table)[N]) { return MsgSeq(table, table + N); }
+inline MsgSeq ToSeq(std::initializer_list<Msg> list)
+{
+    return MsgSeq(list);
+}
+inline const MsgSeq& ToSeq(const MsgSeq& seq)
+{
+    return seq;
+}
+template <size_t N> MsgSeq ToSeq(const Msg (&table)[N])
+{
+    return MsgSeq(table, table + N);
+}
 
 // EXPECT_SEQUENCE(rec, table) or EXPECT_SEQUENCE(rec, {{WM_X, sent}, ...}): the failure names
 // the test's line.
-#define EXPECT_SEQUENCE(recorder, ...) \
+#define EXPECT_SEQUENCE(recorder, ...)                                                             \
     EXPECT_TRUE((recorder).Matches(::tvkit::ToSeq(__VA_ARGS__), #__VA_ARGS__))
 
 // A top-level window of a class of the kit's own, to be a control's parent. answer, when set,
@@ -146,8 +155,7 @@ std::string Describe(const Msg& m, bool recorded);
 // The update region of hWnd (client coordinates) equals the union of rects (an empty list:
 // nothing to repaint); else both are named, rectangle by rectangle.
 ::testing::AssertionResult UpdateRegionIs(HWND hWnd, std::initializer_list<RECT> rects);
-#define EXPECT_UPDATE_REGION(hWnd, ...) \
-    EXPECT_TRUE(::tvkit::UpdateRegionIs((hWnd), {__VA_ARGS__}))
+#define EXPECT_UPDATE_REGION(hWnd, ...) EXPECT_TRUE(::tvkit::UpdateRegionIs((hWnd), {__VA_ARGS__}))
 
 // The client rectangle, for update-region checks.
 RECT ClientRect(HWND hWnd);

@@ -8,8 +8,7 @@
 
 namespace tvkit {
 
-template <class Base>
-class RecordedWnd : public Base
+template <class Base> class RecordedWnd : public Base
 {
 public:
     using Base::Base;

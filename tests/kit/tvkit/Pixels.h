@@ -33,19 +33,19 @@ public:
 
     HDC dc() const { return m_dc; }
     HBITMAP bitmap() const { return m_bitmap; }
-    DWORD* bits() const { return m_bits; }   // width * height pixels, alpha byte as drawn
+    DWORD* bits() const { return m_bits; }  // width * height pixels, alpha byte as drawn
     int width() const { return m_width; }
     int height() const { return m_height; }
-    DWORD At(int x, int y) const;            // 0x00RRGGBB, after GdiFlush
+    DWORD At(int x, int y) const;  // 0x00RRGGBB, after GdiFlush
     void Fill(DWORD rgb);
     Picture Snapshot() const;
 
 private:
     int m_width, m_height;
-    DWORD* m_bits;      // the section's pixels
-    HBITMAP m_bitmap;   // the section
-    HDC m_dc;           // memory DC that holds it
-    HGDIOBJ m_old;      // what the DC held before
+    DWORD* m_bits;     // the section's pixels
+    HBITMAP m_bitmap;  // the section
+    HDC m_dc;          // memory DC that holds it
+    HGDIOBJ m_old;     // what the DC held before
 };
 
 // The client area drawn with WM_PRINTCLIENT (PRF_CLIENT | PRF_ERASEBKGND).
