@@ -187,7 +187,7 @@ public:
             return FALSE;
         SetWindowPos(NULL, 620, 440, W, H, SWP_NOZORDER);  // away from where other tests point
         if (show)
-            ShowWindow(SW_SHOW);
+            ShowWindow(SW_SHOWNA);  // not activated: other tests' windows keep the focus
         return TRUE;
     }
     void OnCancel() override { ++cancels; }
