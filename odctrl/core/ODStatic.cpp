@@ -343,7 +343,7 @@ void CODStatic::OnMouseMove(UINT flags, CPoint pt)
         m_hovering = TRUE;
         m_wasScrolling = m_txt.IsRunning();
         if (m_stopOnHover.value && m_wasScrolling)
-            m_txt.StartScroll(FALSE);
+            m_txt.Run(FALSE);
         TRACKMOUSEEVENT t = {sizeof(t), TME_LEAVE, m_hWnd, 0};
         ::TrackMouseEvent(&t);
     } else {
@@ -369,7 +369,7 @@ void CODStatic::OnMouseLeave()
     POINT none = {-1, -1};
     m_txt.SetMousePos(FALSE, none);
     if (m_stopOnHover.value && m_wasScrolling)
-        m_txt.StartScroll(TRUE);
+        m_txt.Run(TRUE);
     Default();
 }
 
@@ -397,7 +397,7 @@ void CODStatic::OnClicked()
 
 void CODStatic::OnDestroy()
 {
-    m_txt.StartScroll(FALSE);
+    m_txt.Run(FALSE);
     if (m_linkCursor) {
         DestroyCursor(m_linkCursor);
         m_linkCursor = NULL;

@@ -231,4 +231,24 @@ TEST_F(Dialog, FrameAndCaptionOfTheDefaultTheme)
     EXPECT_FALSE(odctl::Near(right, GetSysColor(COLOR_BTNFACE), 2)) << std::hex << right;
 }
 
+TEST_F(Dialog, AMaximizedDialogCannotBeDraggedByItsCaption)
+{
+    Open(kCaptioned);
+    dlg.ShowWindow(SW_MAXIMIZE);
+    odctl::Pump(50);
+    ASSERT_TRUE(dlg.IsZoomed());
+    RECT wr;
+    dlg.GetWindowRect(&wr);
+    MsgRecorder rec;
+    rec.Flush();
+    rec.WatchControl(dlg.m_hWnd);
+    for (UINT m : {WM_NCPAINT, WM_PAINT, WM_ERASEBKGND, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN,
+                   WM_SETCURSOR, WM_NCHITTEST, WM_DRAWITEM})
+        rec.Ignore(m);
+    SendMessageA(dlg.m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM((wr.left + wr.right) / 2, wr.top + 3));
+    rec.Flush();
+    // The press is swallowed: no default handling, so no SC_MOVE.
+    EXPECT_SEQUENCE(rec, {{WM_NCLBUTTONDOWN, sent | wparam, HTCAPTION}});
+}
+
 }  // namespace

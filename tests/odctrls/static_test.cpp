@@ -184,4 +184,24 @@ TEST(ODStatic, AutoSizeByTextAddsTheFrame)
     EXPECT_EQ(out.cy, text.cy + 2);
 }
 
+TEST(ODStatic, AScrollingTextStopsUnderTheMouseOnlyWhenTheThemeSaysSo)
+{
+    for (int stop = 0; stop < 2; stop++) {
+        SCOPED_TRACE(stop);
+        ODStaticDefaults saved = g_odStaticDefaults;
+        g_odStaticDefaults.TxtMovStopOnFocus = stop;
+        StaticFixture f("<TR Pos=0 MovingPos=2><TD>moving text</TD></TR>");
+        g_odStaticDefaults = saved;
+        ASSERT_TRUE(f.label.GetMover()->Run(TRUE));
+        ASSERT_TRUE(f.label.GetMover()->IsRunning());
+        SendMessageA(f.label.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        EXPECT_TRUE(f.label.IsHovering());
+        EXPECT_EQ(f.label.GetMover()->IsRunning(), stop == 0);
+        SendMessageA(f.label.m_hWnd, WM_MOUSELEAVE, 0, 0);
+        EXPECT_FALSE(f.label.IsHovering());
+        EXPECT_TRUE(f.label.GetMover()->IsRunning());
+        f.label.GetMover()->Run(FALSE);
+    }
+}
+
 }  // namespace
