@@ -270,6 +270,7 @@ void CGameDlg::OnSecondTimer()
     if (startCountdown > 0 && --startCountdown == 0)
         roundRunning = TRUE;
     DumpRound();
+    TickExpressions();
     if (theApp.spectator)
         return;
     if (roundRunning && theApp.players[0].status == 3) {
@@ -542,20 +543,6 @@ void CGameDlg::ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam)
 {
     if (m_hWnd && ::IsWindow(m_hWnd))
         ::SendMessage(m_hWnd, msg, wParam, lParam);
-}
-
-void CGameDlg::SetPlayerExpression(DWORD v, BOOL)
-{
-    // By status: seated and ready 0; playing 0, or 2 once the board is 9 rows high; lost 3; won 4.
-    const int slot = int(v & 3);
-    static const int kByStatus[6] = {-1, 0, 0, 0, 3, 4};
-    const DWORD status = theApp.players[slot].status;
-    if (status > 5 || kByStatus[status] < 0)
-        return;
-    int kind = kByStatus[status];
-    if (status == 3 && boards[slot].GetHeight() >= 9)
-        kind = 2;
-    view.SetExpression(slot, kind);
 }
 
 void CGameDlg::ShowItemEffect(DWORD v, int effect)

@@ -10,6 +10,7 @@
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
 #include "GameView.h"
+#include "ItemRules.h"
 #include "RoundRules.h"
 #include "SkinButton.h"
 #include "Surface16.h"
@@ -45,14 +46,6 @@ enum TableButton
 #define SOUND_MUSIC1 0
 #define SOUND_MUSIC2 1
 #define SOUND_PATHS 12
-
-// One entry of the active-effect queue; kind 0 is a free entry.
-struct ActiveEffect
-{
-    BYTE kind;
-    int count;          // shots still to come
-};
-#define ACTIVE_EFFECTS 40
 
 class CGameDlg : public CDialog, public IGameMsgTarget, public IGameViewOwner, public IRoundHost
 {
@@ -171,9 +164,8 @@ public:
     void PanelRedraw() override { redrawCount++; }
     void RedrawScorePanel(int) override { redrawCount++; }
     void CheatNotice(LPCSTR word) override;
-    // The expressions show at once on the view; their timing is not kept.
     void SetPlayerExpression(DWORD view, BOOL refresh) override;
-    void SetTimedExpression(DWORD v, int kind, int) override { view.SetExpression(int(v & 3), kind); }
+    void SetTimedExpression(DWORD view, int kind, int seconds) override;
     void TurnShooter(DWORD v, int angle) override { view.SetShooterAngle(angle, int(v & 3)); }
     void SetAimGuideSteps(int steps) override { aimGuideSteps = steps; }
     void FreezeView() override { view.m_bFrozen = TRUE; }
@@ -185,13 +177,27 @@ public:
     void OnAddBubbles(const NetMessageHeader* msg) override;
     void OnRandomBubbles(const NetMessageHeader* msg) override;
     void OnClearRows(const NetMessageHeader* msg) override;
-    // Items: the checked message changes nothing here.
-    void OnItemGiven(const NetMessageHeader*) override {}
-    void OnUseItem(const NetMessageHeader*) override {}
-    void OnItemUsed(const NetMessageHeader*) override {}
-    void OnItemQueued(const NetMessageHeader*) override {}
-    void OnEmergency(const NetMessageHeader*) override {}
-    void OnEmergencyState(const NetMessageHeader*) override {}
+
+// Items, the emergency action and the expressions (GameDlgItems.cpp)
+    void OnItemGiven(const NetMessageHeader* msg) override;
+    void OnUseItem(const NetMessageHeader* msg) override;
+    void OnItemUsed(const NetMessageHeader* msg) override;
+    void OnItemQueued(const NetMessageHeader* msg) override;
+    void OnEmergency(const NetMessageHeader* msg) override;
+    void OnEmergencyState(const NetMessageHeader* msg) override;
+    void UseItemOnPlayer(int view, int slot);   // at most once per 100 ms
+    void Emergency();                    // the emergency button and key
+    void DrawHeldItems();                // the item bar into the back buffer
+    void TickExpressions();              // each second: timed expressions count down
+    void ClearLocalItems() override;     // the held items and the active effects emptied
+    int CheckedView(DWORD seat);         // the view of a seat 0..3, else -1
+    int ItemRecordOf(BYTE kind);         // index in items of the first record of kind, -1 none
+    void SendWords(DWORD id, const DWORD* words, int count);
+    void SendWordsTo(void (CGameDlg::*handler)(const NetMessageHeader*), DWORD id, const DWORD* words);
+    void ItemChatLine(int u, int t, DWORD userSeat, DWORD targetSeat, BYTE kind);
+    CHeldItems heldItems;                // the item bar, slot 0 at the front
+    CExpressions expressions[4];         // per view
+    int dragItem = -1;                   // the held slot being dragged, -1 none
 
 // Seats, the start and the results (GameDlgSeats.cpp)
     void JoinTeam(int team);             // 0 free, 1 team A, 2 team B
@@ -206,7 +212,6 @@ public:
     void OnPlayerDropped(const NetMessageHeader* notice) override;
     void OnPlayerBack(const NetMessageHeader* notice) override;
     void BoardLoaded(DWORD view) override;
-    void ClearLocalItems() override;
     void ShowResultText(DWORD view, BOOL won, LONG points) override;
     void UnfreezeView() override;
     RoundTable TakeRound() const;        // the round members as the rules take them

@@ -98,6 +98,7 @@ void CGameDlg::ComposeFrame()
         if (startCountdown > 0)
             DrawCountDigit(startCountdown);
     }
+    DrawHeldItems();
     DrawButtons(&back);
 }
 

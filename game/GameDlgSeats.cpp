@@ -192,11 +192,6 @@ void CGameDlg::BoardLoaded(DWORD)
     redrawCount++;
 }
 
-void CGameDlg::ClearLocalItems()
-{
-    memset(activeEffects, 0, sizeof activeEffects);
-}
-
 void CGameDlg::ShowResultText(DWORD v, BOOL won, LONG points)
 {
     CString fmt, text;
@@ -212,7 +207,8 @@ void CGameDlg::UnfreezeView()
 
 // For the tests that start the real program: when TV_ROUND_DUMP names a file, the round's
 // state goes there each second (written beside it, then moved into place): per view the
-// status, team, score, pop index, ceiling, queue and cells, then the round members.
+// status, team, score, pop index, ceiling, queue and cells, then the round members, the held
+// items (kind/state), the active effects (kind:count) and the emergency uses left.
 void CGameDlg::DumpRound()
 {
     const char* path = getenv("TV_ROUND_DUMP");
@@ -236,6 +232,14 @@ void CGameDlg::DumpRound()
                 fprintf(f, "%x", b.m_cells[r][c].colour & 15);
         fprintf(f, "\n");
     }
+    fprintf(f, "held");
+    for (const HeldItem& h : heldItems.slots)
+        fprintf(f, " %d/%d", h.record >= 0 ? items[h.record].kind : 0, h.state);
+    fprintf(f, "\neffects");
+    for (const ActiveEffect& e : activeEffects)
+        if (e.kind)
+            fprintf(f, " %d:%d", e.kind, e.count);
+    fprintf(f, "\nemergency %d\n", emergencyCount);
     fclose(f);
     MoveFileExA(part.c_str(), path, MOVEFILE_REPLACE_EXISTING);
 }

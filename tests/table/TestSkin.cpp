@@ -6,6 +6,7 @@
 // with the local queue's two colours: the boards get their places and pops their pictures,
 // and the table is ready for its first shot.
 #include <stdio.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -76,6 +77,16 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
     }
     boardOrigins[0].x = TEST_BOARD_X;
     boardOrigins[0].y = TEST_BOARD_Y;
+    // Two items: kind 3 (an effect) and kind 54 (empties the bar).
+    static const BYTE kinds[] = {3, 54};
+    for (int i = 0; i < 2; i++) {
+        items[i].kind = kinds[i];
+        Solid(items[i].icon, TEST_ITEM_W, TEST_ITEM_H, TEST_ITEM_COLOUR);
+        snprintf(items[i].text, sizeof items[i].text, "item%d:test", kinds[i]);
+    }
+    itemCount = 2;
+    itemBarOrigin.x = 20;
+    itemBarOrigin.y = 400;
     const char* round = getenv("TV_TEST_ROUND");
     if (round && atoi(round) == 1)
         roundRunning = TRUE;

@@ -20,3 +20,6 @@
 #define TEST_TITLE_Y 8
 #define TEST_BOARD_X 250                   // view 0's origin; its centre is (378, 258)
 #define TEST_BOARD_Y 60
+#define TEST_ITEM_W 24                     // the item icons, from the bar at (20, 400)
+#define TEST_ITEM_H 24
+#define TEST_ITEM_COLOUR RGB(0, 200, 0)

@@ -2,7 +2,8 @@
 // scripted server: the start loads the boards, and start, reset, result and item messages
 // that are too short or name a seat or ceiling out of range change nothing while the
 // connection stays open; a board reset with an index past the sequence keeps the pop index
-// and a result adds to the scores and stores the order.
+// and a result adds to the scores and stores the order; items given fill the bar and the
+// ninth is reported, used items are echoed and act on the local player.
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -28,6 +29,9 @@ namespace {
 #define GM_ITEM_QUEUED 0x0002D031u
 #define GM_EMERGENCY 0x0002D02Au
 #define GM_HEARTBEAT 0x2D02Eu
+#define GM_PET 0x0002D00Cu
+#define GM_ITEM_USED 0x8002D00Eu
+#define GM_EMERGENCY_STATE 0x8002D032u
 
 std::string Cells(BYTE colour)
 {
@@ -69,35 +73,85 @@ std::string ViewLine(const std::string& dump, int view)
     return dump.substr(at, dump.find('\n', at) - at);
 }
 
+// The next message from the client other than a heartbeat or the pet that start-up
+// announces; empty when none comes.
+std::string NextMessage(PeerSession& session)
+{
+    for (int i = 0; i < 20; i++) {
+        std::string m = session.RecvMsg(1);
+        const long long id = JsonInt(m, "id");
+        if (id != -1 && id != GM_HEARTBEAT && id != GM_PET)
+            return m;
+        if (JsonTrue(m, "closed"))
+            return m;
+    }
+    return "";
+}
+
+// The client through the lobby, logged in as alice at seat 2 with bob at seat 0, writing its
+// round dump.
+class RoundMessages : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        WSADATA wsa;
+        WSAStartup(MAKEWORD(2, 2), &wsa);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+        std::string body = LoginReplyBody(2, 7, LoginEntry(2, "alice") + LoginEntry(0, "bob"));
+        ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
+                                             PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1)), "ok"));
+        char temp[MAX_PATH];
+        GetTempPathA(MAX_PATH, temp);
+        dump = std::string(temp) + "tv_round_dump_" + std::to_string(GetCurrentProcessId()) + ".txt";
+        DeleteFileA(dump.c_str());
+        SetEnvironmentVariableA("TV_ROUND_DUMP", dump.c_str());
+        started = StartClient(true, false, LaunchArgs(session.GamePort()), &pi);
+        SetEnvironmentVariableA("TV_ROUND_DUMP", NULL);
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(session.Accept(20));
+        EXPECT_EQ(JsonInt(session.RecvMsg(20), "id"), 0x200);
+        clientPid = ChildOf(pi.dwProcessId, 5000);
+        ASSERT_NE(clientPid, 0u);
+        ASSERT_TRUE(WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); }) != NULL);
+        ASSERT_FALSE(WaitDump(dump, "local").empty()) << "no round dump";
+    }
+    void TearDown() override
+    {
+        if (!started)
+            return;
+        EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
+        HANDLE client = clientPid ? OpenProcess(PROCESS_TERMINATE, FALSE, clientPid) : NULL;
+        if (client) {
+            TerminateProcess(client, 9);
+            CloseHandle(client);
+        }
+        FinishProcess(pi);
+        DeleteFileA(dump.c_str());
+    }
+    bool Send(const std::string& msgs)
+    {
+        return JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + msgs + "]"), "ok");
+    }
+
+    PeerSession session;
+    std::string dump;
+    PROCESS_INFORMATION pi;
+    bool started = false;
+    DWORD clientPid = 0;
+};
+
 }  // namespace
 
-TEST(RoundMessages, MalformedOnesChangeNothingAndTheConnectionStays)
+TEST_F(RoundMessages, MalformedOnesChangeNothingAndTheConnectionStays)
 {
-    WSADATA wsa;
-    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
-    PeerSession session;
-    ASSERT_TRUE(session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
-    std::string body = LoginReplyBody(2, 7, LoginEntry(2, "alice") + LoginEntry(0, "bob"));
-    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
-                                         PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1)), "ok"));
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string dump = std::string(temp) + "tv_round_dump_" + std::to_string(GetCurrentProcessId()) + ".txt";
-    DeleteFileA(dump.c_str());
-    SetEnvironmentVariableA("TV_ROUND_DUMP", dump.c_str());
-    PROCESS_INFORMATION pi;
-    ASSERT_TRUE(StartClient(true, false, LaunchArgs(session.GamePort()), &pi));
-    SetEnvironmentVariableA("TV_ROUND_DUMP", NULL);
-    ASSERT_TRUE(session.Accept(20));
-    EXPECT_EQ(JsonInt(session.RecvMsg(20), "id"), 0x200);
-    DWORD clientPid = ChildOf(pi.dwProcessId, 5000);
-    ASSERT_NE(clientPid, 0u);
-    ASSERT_TRUE(WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); }) != NULL);
-    ASSERT_FALSE(WaitDump(dump, "local").empty()) << "no round dump";
 
     // A start for every player: ceiling 1, colour 4 down the left edge, pop index 3.
     std::string start = Body().u32(DWORD(-1)).u32(1).bytes + Cells(4) + Body().u32(3).bytes;
-    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + M(GM_GAME_START, start) + "]"), "ok"));
+    ASSERT_TRUE(Send(M(GM_GAME_START, start)));
     std::string before = WaitDump(dump, "status 3 team 0 score 0 pop 3 ceiling 1");
     ASSERT_FALSE(before.empty()) << ReadDump(dump);
     EXPECT_NE(ViewLine(before, 1).find("cells 4000000040000000"), std::string::npos) << before;
@@ -152,13 +206,44 @@ TEST(RoundMessages, MalformedOnesChangeNothingAndTheConnectionStays)
     EXPECT_NE(end.find("running 0 shown 1 order 2 3 1 4"), std::string::npos) << end;
     EXPECT_NE(end.find("status 4 team 0 score 4239 pop 3 ceiling 2"), std::string::npos) << end;
     EXPECT_NE(end.find("status 5 team 0 score 12 pop 3 ceiling 1"), std::string::npos) << end;
+}
 
-    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
-    HANDLE client = OpenProcess(PROCESS_TERMINATE, FALSE, clientPid);
-    if (client) {
-        TerminateProcess(client, 9);
-        CloseHandle(client);
-    }
-    FinishProcess(pi);
-    DeleteFileA(dump.c_str());
+TEST_F(RoundMessages, ItemsGivenUsedAndEchoed)
+{
+    // Nine items for the local seat (2): the bar holds eight and the ninth reports the kind it
+    // pushed out. An item for another seat and an unknown kind change nothing.
+    std::string given;
+    for (int i = 0; i < 8; i++)
+        given += (i ? ", " : "") + M(GM_ITEM_GIVEN, Body().u32(2).u8(i == 0 ? 54 : 3).fill(3, 0).u32(i).bytes);
+    given += ", " + M(GM_ITEM_GIVEN, Body().u32(0).u8(3).fill(3, 0).u32(0).bytes);
+    given += ", " + M(GM_ITEM_GIVEN, Body().u32(2).u8(77).fill(3, 0).u32(0).bytes);
+    ASSERT_TRUE(Send(given));
+    ASSERT_FALSE(WaitDump(dump, "held 3/3 3/1 3/1 3/1 3/1 3/1 3/1 54/1").empty()) << ReadDump(dump);
+    ASSERT_TRUE(Send(M(GM_ITEM_GIVEN, Body().u32(2).u8(3).fill(3, 0).u32(9).bytes)));
+    std::string queued = NextMessage(session);
+    EXPECT_EQ(JsonInt(queued, "id"), GM_ITEM_QUEUED) << queued;
+    EXPECT_EQ(JsonStr(queued, "body"), PeerSession::Hex(Body().u32(2).u8(3).u8(54).u16(0).bytes));
+    ASSERT_FALSE(WaitDump(dump, "held 3/3 3/1 3/1 3/1 3/1 3/1 3/1 3/1").empty()) << ReadDump(dump);
+
+    // Item 3 used by bob on alice: an effect for two shots, echoed unchanged; then item 54
+    // empties the bar.
+    const std::string effect = Body().u32(0).u32(2).u8(3).fill(3, 0).u32(2).u32(1).bytes;
+    ASSERT_TRUE(Send(M(GM_ITEM_USED, effect)));
+    std::string echo = NextMessage(session);
+    EXPECT_EQ(JsonInt(echo, "id"), GM_ITEM_USED) << echo;
+    EXPECT_EQ(JsonStr(echo, "body"), PeerSession::Hex(effect));
+    ASSERT_FALSE(WaitDump(dump, "effects 3:2\n").empty()) << ReadDump(dump);
+    const std::string empty = Body().u32(0).u32(2).u8(54).fill(3, 0).u32(0).u32(1).bytes;
+    ASSERT_TRUE(Send(M(GM_ITEM_USED, empty) + ", " + M(GM_EMERGENCY_STATE, Body().u32(2).bytes)));
+    echo = NextMessage(session);
+    EXPECT_EQ(JsonStr(echo, "body"), PeerSession::Hex(empty));
+    std::string d = WaitDump(dump, "emergency 2");
+    EXPECT_NE(d.find("held 0/-1 0/-1 0/-1 0/-1 0/-1 0/-1 0/-1 0/-1"), std::string::npos) << d;
+
+    // An item used between other players is not echoed; the next message is the heartbeat.
+    ASSERT_TRUE(Send(M(GM_ITEM_USED, Body().u32(2).u32(0).u8(3).fill(3, 0).u32(2).u32(1).bytes)));
+    bool echoed = false;
+    for (int i = 0; i < 3; i++)
+        echoed |= JsonInt(session.RecvMsg(1), "id") == GM_ITEM_USED;
+    EXPECT_FALSE(echoed);
 }
