@@ -649,9 +649,27 @@ LRESULT CODEdit::OnPaste(WPARAM, LPARAM)
     return 0;
 }
 
-// Opens no menu; the commands of the edit's menu (cut, copy, paste, delete, select all)
-// are carried out by OnCommand.
-void CODEdit::OnContextMenu(CWnd*, CPoint) {}
+// The menu of cut, copy, paste, delete and select all at the click point (at the caret when
+// opened from the keyboard); its commands come back to OnCommand.
+void CODEdit::OnContextMenu(CWnd*, CPoint pos)
+{
+    if (pos.x == -1 && pos.y == -1) {
+        RECT inner;
+        InnerRect(&inner);
+        POINT p = {inner.left + CaretPixel() - m_scroll, (inner.top + inner.bottom) / 2};
+        ::ClientToScreen(m_hWnd, &p);
+        pos = p;
+    }
+    if (!m_menu.Create(this, 1, TRUE))
+        return;
+    m_menu.AppendItem(m_menuCut.value, ODEDIT_CMD_CUT, "", 0, 0);
+    m_menu.AppendItem(m_menuCopy.value, ODEDIT_CMD_COPY, "", 0, 0);
+    m_menu.AppendItem(m_menuPaste.value, ODEDIT_CMD_PASTE, "", 0, 0);
+    m_menu.AppendItem(m_menuClear.value, ODEDIT_CMD_CLEAR, "", 0, 0);
+    m_menu.AppendItem("", 0, "", 0, 0);
+    m_menu.AppendItem(m_menuSelAll.value, ODEDIT_CMD_SELALL, "", 0, 0);
+    m_menu.Show(0, pos.x, pos.y, this);
+}
 
 BOOL CODEdit::OnCommand(WPARAM wParam, LPARAM lParam)
 {

@@ -10,6 +10,7 @@
 #include "ODEditDefaults.h"
 #include "ODEditText.h"
 #include "ODImage.h"
+#include "ODMenu.h"
 #include "ODTheme.h"
 
 enum {
@@ -61,6 +62,7 @@ public:
     int GetScrollOffset() const { return m_scroll; }
     int GetCaretPixel() { return CaretPixel(); }
     BOOL IsCaretShown() const { return m_caretShown; }
+    CODMenu* GetContextMenu() { return &m_menu; }
 
     void SetTextColor(COLORREF c) { m_text.Set(c); }
     void SetBkColor(COLORREF c) { m_bkgnd.Set(c); }
@@ -128,4 +130,5 @@ private:
     int m_glyphGap;
     CODImage m_bkImage;
     CODImage m_pwdImage;
+    CODMenu m_menu;
 };

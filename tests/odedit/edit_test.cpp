@@ -207,6 +207,40 @@ TEST(ODEdit, ClipboardKeepsWholeCharactersAndBoundsThePaste)
     EXPECT_EQ(ClipboardText(), "\xCE\xC4");
 }
 
+TEST(ODEdit, TheContextMenuCarriesTheThemesTextsAndItsCommandsReachTheEdit)
+{
+    EditFixture f;
+    SetWindowTextA(f.edit.m_hWnd, kZhongWen);
+    SendMessageA(f.edit.m_hWnd, WM_KEYDOWN, VK_HOME, 0);
+    SendMessageA(f.edit.m_hWnd, WM_CONTEXTMENU, (WPARAM)f.edit.m_hWnd, MAKELPARAM(-1, -1));
+    CODMenu* menu = f.edit.GetContextMenu();
+    ASSERT_TRUE(menu->m_hWnd != NULL);
+    EXPECT_TRUE(IsWindowVisible(menu->m_hWnd));
+    const char* texts[] = {g_odEditDefaults.MenuCut, g_odEditDefaults.MenuCopy, g_odEditDefaults.MenuPaste,
+                           g_odEditDefaults.MenuClear, NULL, g_odEditDefaults.MenuSelAll};
+    ASSERT_EQ(6, menu->GetItemCount(0));
+    for (int i = 0; i < 6; i++) {
+        SCOPED_TRACE(i);
+        CODMenuItem* item = menu->GetItem(0, i);
+        ASSERT_EQ(texts[i] == NULL, item == NULL);
+        if (item) {
+            EXPECT_STREQ(texts[i], item->m_text);
+        }
+    }
+    // Opened from the keyboard: at the caret, the start of the text.
+    RECT edit, shown;
+    GetWindowRect(f.edit.m_hWnd, &edit);
+    GetWindowRect(menu->m_hWnd, &shown);
+    EXPECT_LT(shown.left - edit.left, 12);
+    SendMessageA(menu->m_hWnd, WM_KEYDOWN, VK_END, 0);
+    SendMessageA(menu->m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_TRUE(menu->m_hWnd == NULL);
+    MSG m;
+    while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE))
+        DispatchMessageA(&m);
+    EXPECT_EQ(4, f.edit.Model().SelLength());
+}
+
 TEST(ODEdit, TakesOverADialogItem)
 {
     TestParent owner(60, 60, 320, 120);
