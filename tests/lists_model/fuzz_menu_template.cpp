@@ -10,7 +10,8 @@
 namespace {
 void Check(const std::vector<DalvMenuNode>& nodes, int depth)
 {
-    if (depth > DALVMENU_DEPTH_MAX)
+    // A leaf at the deepest level hands in its empty list one level further down.
+    if (!nodes.empty() && depth > DALVMENU_DEPTH_MAX)
         abort();
     for (const DalvMenuNode& n : nodes) {
         if (n.text.size() > DALVMENU_TEXT_MAX || (n.flags & DALVMENU_END))
