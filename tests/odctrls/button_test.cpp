@@ -168,6 +168,27 @@ Picture Paint(CODButton& b, bool pump = true)
     return PrintClient(b.m_hWnd);
 }
 
+// The same with the focus on the button throughout: another program's window that comes up
+// takes the foreground, and the focus with it, so the window is brought back and painted again.
+Picture PaintFocused(CODButton& b)
+{
+    Picture pic;
+    for (int tries = 0; tries < 20; tries++) {
+        if (GetFocus() != b.m_hWnd) {
+            SetForegroundWindow(GetAncestor(b.m_hWnd, GA_ROOT));
+            b.SetFocus();
+        }
+        if (GetFocus() != b.m_hWnd) {
+            odctl::Pump(50);
+            continue;
+        }
+        pic = Paint(b);
+        if (GetFocus() == b.m_hWnd)
+            break;
+    }
+    return pic;
+}
+
 TEST(ODButton, EachStateDrawsItsOwnColours)
 {
     ButtonFixture f(BS_PUSHBUTTON, "OK", 7, {20, 20, 120, 50});
@@ -183,12 +204,12 @@ TEST(ODButton, EachStateDrawsItsOwnColours)
     SetFocus(f.parent.m_hWnd);
     SetCursorPos(600, 500);
 
-    struct Row { const char* name; COLORREF face, text; int topLeft; } rows[] = {
-        {"normal", kBkOut, kFgOut, -1},
-        {"focused", kBkFocus, kFgFocus, -1},
-        {"pressed", kBkIn, kFgFocus, 0},
-        {"hover", kBkIn, kFgIn, 1},
-        {"disabled", kBkOut, RGB(128, 128, 128), -1},
+    struct Row { const char* name; COLORREF face, text; int topLeft; bool focus; } rows[] = {
+        {"normal", kBkOut, kFgOut, -1, false},
+        {"focused", kBkFocus, kFgFocus, -1, true},
+        {"pressed", kBkIn, kFgFocus, 0, true},
+        {"hover", kBkIn, kFgIn, 1, false},
+        {"disabled", kBkOut, RGB(128, 128, 128), -1, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -210,7 +231,7 @@ TEST(ODButton, EachStateDrawsItsOwnColours)
             EXPECT_FALSE(f.button.IsHovering());
             f.button.EnableWindow(FALSE);
         }
-        Picture pic = Paint(f.button, name != "hover");
+        Picture pic = row.focus ? PaintFocused(f.button) : Paint(f.button, name != "hover");
         ASSERT_EQ(pic.width, 100);
         SavePicture(pic, ("odcontrols-button-" + name + ".bmp").c_str());
         EXPECT_TRUE(odctl::Near(pic.At(50, 3), row.face, 8)) << std::hex << pic.At(50, 3);
