@@ -203,7 +203,7 @@ void MsgRecorder::NoteDefault(HWND hWnd, UINT message)
 
 void MsgRecorder::IgnoreActivation()
 {
-    for (UINT m : {WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP})
+    for (UINT m : {WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_QUERYNEWPALETTE})
         Ignore(m);
 }
 

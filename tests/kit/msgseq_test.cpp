@@ -43,6 +43,10 @@ protected:
         control = ::CreateWindowExA(0, "TvKitTestControl", "", WS_CHILD | WS_VISIBLE, 10, 10, 60,
                                     30, owner.hwnd(), (HMENU)(INT_PTR)kId, wc.hInstance, NULL);
         ASSERT_TRUE(control);
+        // Activation and the owner's focus follow other programs' windows on the shared display.
+        rec.IgnoreActivation();
+        rec.Ignore(WM_SETFOCUS);
+        rec.Ignore(WM_KILLFOCUS);
         rec.Flush();
         rec.WatchControl(control);
         rec.WatchParent(owner.hwnd());

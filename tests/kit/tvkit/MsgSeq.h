@@ -65,8 +65,9 @@ public:
     // messages and the timer are left out from the start.
     void Ignore(UINT message) { m_ignored.insert(message); }
     void Record(UINT message) { m_ignored.erase(message); }
-    // Leaves out WM_NCACTIVATE, WM_ACTIVATE and WM_ACTIVATEAPP, which a top-level window gets
-    // whenever another program's window on the shared display takes or gives the activation.
+    // Leaves out WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP and WM_QUERYNEWPALETTE, which a
+    // top-level window gets whenever another program's window on the shared display takes or
+    // gives the activation.
     void IgnoreActivation();
 
     // Dispatches this thread's queue (through IsDialogMessage for dialog) until a marker
