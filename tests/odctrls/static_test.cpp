@@ -83,7 +83,10 @@ TEST(ODStatic, ALinkClickGoesOnlyThroughTheLinkOpener)
         rec.Flush();
         rec.WatchParent(f.parent.m_hWnd);
         rec.WatchControl(f.label.m_hWnd);
-        for (UINT m : {WM_PAINT, WM_ERASEBKGND, WM_NCPAINT, WM_SETCURSOR, WM_NCHITTEST, WM_CTLCOLORSTATIC, STM_GETICON})
+        // Activation and focus follow other programs' windows on the shared display.
+        rec.IgnoreActivation();
+        for (UINT m : {WM_PAINT, WM_ERASEBKGND, WM_NCPAINT, WM_SETCURSOR, WM_NCHITTEST, WM_CTLCOLORSTATIC, STM_GETICON,
+                       WM_SETFOCUS, WM_KILLFOCUS})
             rec.Ignore(m);
         SendMessageA(f.label.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(4, 6));
         SendMessageA(f.label.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 6));
