@@ -116,19 +116,27 @@ TEST(ODMenu, AClickChoosesAnItemWithFlagsOrWithoutASubmenu)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.flags * 10 + r.submenu);
-        MenuFixture f({"one", "two"}, r.flags);
-        if (r.submenu)
-            f.menu.SetSubmenu(0, 1, &f.sub);
-        f.Open();
-        MsgRecorder rec;
-        rec.Flush();
-        rec.WatchParent(f.owner.hwnd());
-        RECT item;
-        ASSERT_TRUE(f.menu.GetItemRect(0, 1, &item, 0));
-        SendMessageA(f.menu.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2));
-        rec.Flush();
-        EXPECT_EQ(r.chosen ? 1 : 0, rec.Count(WM_COMMAND, f.owner.hwnd()));
-        EXPECT_EQ(!r.chosen, f.menu.m_hWnd != NULL);
+        // Another program's window taking the activation closes an open menu (as it should):
+        // open a fresh one until it stays up, a bounded number of times.
+        bool clicked = false;
+        for (int tries = 0; tries < 10 && !clicked; tries++) {
+            MenuFixture f({"one", "two"}, r.flags);
+            if (r.submenu)
+                f.menu.SetSubmenu(0, 1, &f.sub);
+            f.Open();
+            MsgRecorder rec;
+            rec.Flush();
+            rec.WatchParent(f.owner.hwnd());
+            RECT item;
+            if (!f.menu.m_hWnd || !f.menu.GetItemRect(0, 1, &item, 0))
+                continue;
+            clicked = true;
+            SendMessageA(f.menu.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+            rec.Flush();
+            EXPECT_EQ(r.chosen ? 1 : 0, rec.Count(WM_COMMAND, f.owner.hwnd()));
+            EXPECT_EQ(!r.chosen, f.menu.m_hWnd != NULL);
+        }
+        EXPECT_TRUE(clicked);
     }
 }
 
