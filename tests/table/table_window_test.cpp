@@ -15,41 +15,15 @@
 #include "LaunchRecord.h"
 #include "TestSkinColours.h"
 #include "net_peers.h"
+#include "tvkit/Client.h"
+#include "tvkit/Files.h"
+#include "tvkit/Message.h"
 
 namespace {
 
 #define MSGBOX_TEXT 29811
 #define GM_HEARTBEAT 0x2D02E
 #define IDS_ROUND_RUNNING 18
-
-std::string Folder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of('\\') + 1);
-}
-
-std::string Entry(WORD seat, const char* name)
-{
-    std::string e(48, '\0');
-    memcpy(&e[0], &seat, 2);
-    memcpy(&e[4], name, strlen(name));
-    return e;
-}
-
-DWORD ChildOf(DWORD parent)
-{
-    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 e;
-    e.dwSize = sizeof e;
-    DWORD child = 0;
-    for (BOOL ok = Process32First(snap, &e); ok && !child; ok = Process32Next(snap, &e))
-        if (e.th32ParentProcessID == parent)
-            child = e.th32ProcessID;
-    CloseHandle(snap);
-    return child;
-}
 
 struct Search
 {
@@ -151,15 +125,15 @@ public:
     {
         if (!session.Ok())
             return;
-        std::string body = std::string("\x02\x00\x07\x00", 4) + Entry(2, "alice") + Entry(0, "bob");
+        std::string body = std::string("\x02\x00\x07\x00", 4) + tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob");
         session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
                         PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1));
         std::string cmd;
-        AppendLaunchArg(cmd, (Folder() + "VnLobby.exe").c_str());
+        AppendLaunchArg(cmd, (tvkit::ProgramFolder() + "VnLobby.exe").c_str());
         const std::string port = std::to_string(session.GamePort());
         const char* args[] = {seat, "alice", "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
                               "-", "127.0.0.1", "9100", "-", "0"};
-        AppendLaunchArg(cmd, (Folder() + "TvTable.exe").c_str());
+        AppendLaunchArg(cmd, (tvkit::ProgramFolder() + "TvTable.exe").c_str());
         for (const char* a : args)
             AppendLaunchArg(cmd, a);
         std::string envName(env, strchr(env, '=') - env);
@@ -173,7 +147,7 @@ public:
             return;
         session.RecvMsg(20);  // the login
         for (int i = 0; i < 50 && !pid; i++, Sleep(100))
-            pid = ChildOf(lobby.dwProcessId);
+            pid = tvkit::ChildOf(lobby.dwProcessId);
         client = pid ? OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE | PROCESS_TERMINATE, FALSE, pid) : NULL;
         window = client ? WaitWindow(pid, false, 20000) : NULL;
     }
@@ -256,7 +230,7 @@ TEST_F(TableWindow, RunsItsTimersDrawsItsLayersAndRefusesToCloseDuringTheRound)
             white += ScreenPixel(w, x, y) == RGB(255, 255, 255);
     EXPECT_GT(white, 5);
 
-    EXPECT_TRUE(SaveScreenBmp(w, Folder() + "..\\tests\\table\\table_window.bmp"));
+    EXPECT_TRUE(SaveScreenBmp(w, tvkit::ProgramFolder() + "..\\tests\\table\\table_window.bmp"));
 
     // The chat pane sits at the skin's chat rectangle.
     HWND pane = FindWindowExA(w, NULL, NULL, NULL);
@@ -338,7 +312,7 @@ TEST_F(TableWindow, RunsItsTimersDrawsItsLayersAndRefusesToCloseDuringTheRound)
     ASSERT_TRUE(box) << "no refusal";
     char text[256] = "", want[256] = "";
     GetDlgItemTextA(box, MSGBOX_TEXT, text, sizeof text);
-    HMODULE res = LoadLibraryExA((Folder() + "Tessavune_Res.dll").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE res = LoadLibraryExA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(res);
     LoadStringA(res, IDS_ROUND_RUNNING, want, sizeof want);
     FreeLibrary(res);

@@ -13,37 +13,11 @@
 
 #include "LaunchRecord.h"
 #include "net_peers.h"
+#include "tvkit/Client.h"
+#include "tvkit/Files.h"
+#include "tvkit/Message.h"
 
 namespace {
-
-std::string Folder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of('\\') + 1);
-}
-
-std::string Entry(WORD seat, const char* name)
-{
-    std::string e(48, '\0');
-    memcpy(&e[0], &seat, 2);
-    memcpy(&e[4], name, strlen(name));
-    return e;
-}
-
-DWORD ChildOf(DWORD parent)
-{
-    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    PROCESSENTRY32 e;
-    e.dwSize = sizeof e;
-    DWORD child = 0;
-    for (BOOL ok = Process32First(snap, &e); ok && !child; ok = Process32Next(snap, &e))
-        if (e.th32ParentProcessID == parent)
-            child = e.th32ProcessID;
-    CloseHandle(snap);
-    return child;
-}
 
 struct Search
 {
@@ -88,15 +62,15 @@ int main(int argc, char** argv)
         fprintf(stderr, "bench_table: the scripted peers are not running (TV_NET_PEERS)\n");
         return 2;
     }
-    std::string body = std::string("\x02\x00\x07\x00", 4) + Entry(2, "alice") + Entry(0, "bob");
+    std::string body = std::string("\x02\x00\x07\x00", 4) + tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob");
     session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
                     PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1));
     std::string cmd;
-    AppendLaunchArg(cmd, (Folder() + "VnLobby.exe").c_str());
+    AppendLaunchArg(cmd, (tvkit::ProgramFolder() + "VnLobby.exe").c_str());
     const std::string port = std::to_string(session.GamePort());
     const char* args[] = {"3", "alice", "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
                           "-", "127.0.0.1", "9100", "-", "0"};
-    AppendLaunchArg(cmd, (Folder() + program).c_str());
+    AppendLaunchArg(cmd, (tvkit::ProgramFolder() + program).c_str());
     for (const char* a : args)
         AppendLaunchArg(cmd, a);
     STARTUPINFOA si;
@@ -115,7 +89,7 @@ int main(int argc, char** argv)
     double firstFrameMs = -1;
     for (int i = 0; i < 6000 && firstFrameMs < 0; i++) {
         if (!pid)
-            pid = ChildOf(lobby.dwProcessId);
+            pid = tvkit::ChildOf(lobby.dwProcessId);
         if (pid && !table) {
             Search s = {pid, NULL};
             EnumWindows(Match, (LPARAM)&s);

@@ -2,7 +2,7 @@
 # Runs the start-up benchmark against the scripted game server:
 #   run_table_bench.sh <build dir> [program]    (program beside the benchmark, default Tessavune.exe)
 set -u
-build=$1
+build=$(cd "$1" && pwd) || exit 1
 program=${2:-Tessavune.exe}
 peers=$(cd "$(dirname "$0")/../net/peers" && pwd)/peers.py
 dir=$build/tests/table_bench/peers
