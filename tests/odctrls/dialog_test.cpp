@@ -245,6 +245,7 @@ TEST_F(Dialog, AMaximizedDialogCannotBeDraggedByItsCaption)
     for (UINT m : {WM_NCPAINT, WM_PAINT, WM_ERASEBKGND, WM_CTLCOLORDLG, WM_CTLCOLORSTATIC, WM_CTLCOLORBTN,
                    WM_SETCURSOR, WM_NCHITTEST, WM_DRAWITEM})
         rec.Ignore(m);
+    rec.IgnoreActivation();  // other programs on the shared display take the activation
     SendMessageA(dlg.m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM((wr.left + wr.right) / 2, wr.top + 3));
     rec.Flush();
     // The press is swallowed: no default handling, so no SC_MOVE.
