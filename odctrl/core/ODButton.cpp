@@ -1,6 +1,7 @@
 // CODButton: kinds, theme images, drawing through an off-screen buffer, hover tracking, the
 // click rules of each kind and the drop-down menu.
 #include "ODButton.h"
+#include "ODDlgFont.h"
 
 #include <string.h>
 
@@ -75,12 +76,6 @@ HBITMAP Darken(HBITMAP bitmap, COLORREF key)
     return copy;
 }
 
-BOOL IsDialogWindow(HWND window)
-{
-    char name[16] = {0};
-    return window != NULL && GetClassNameA(window, name, sizeof(name)) > 0 && strcmp(name, "#32770") == 0;
-}
-
 }  // namespace
 
 CODButton::CODButton()
@@ -131,7 +126,7 @@ void CODButton::PreSubclassWindow()
 void CODButton::TakeDialogFont()
 {
     HWND parent = ::GetParent(m_hWnd);
-    if (IsDialogWindow(parent)) {
+    if (ODIsDialogWindow(parent)) {
         HFONT font = (HFONT)::SendMessageA(parent, WM_GETFONT, 0, 0);
         LOGFONT lf;
         if (font != NULL && GetObjectA(font, sizeof(lf), &lf) == sizeof(lf))

@@ -1,5 +1,6 @@
 // CODEdit: set-up, theme, painting, keys, characters, the mouse, focus and the clipboard.
 #include "ODEdit.h"
+#include "ODDlgFont.h"
 
 #include <string.h>
 
@@ -49,18 +50,6 @@ void RegisterEditClass()
     wc.lpszClassName = kClassName;
     if (!AfxRegisterClass(&wc))
         AfxThrowResourceException();
-}
-
-BOOL IsDialogWindow(HWND window)
-{
-    char name[16] = {0};
-    return window != NULL && GetClassNameA(window, name, sizeof(name)) > 0 && strcmp(name, "#32770") == 0;
-}
-
-BOOL FontOf(HWND window, LOGFONT* out)
-{
-    HFONT font = window ? (HFONT)SendMessageA(window, WM_GETFONT, 0, 0) : NULL;
-    return font != NULL && GetObjectA(font, sizeof(*out), out) == sizeof(*out);
 }
 
 bool KeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
@@ -180,16 +169,7 @@ void CODEdit::NotifyChange()
 void CODEdit::TakeDialogFont()
 {
     LOGFONT lf;
-    BOOL found = FALSE;
-    HWND parent = ::GetParent(m_hWnd);
-    for (HWND w = parent; w != NULL && !found; w = ::GetParent(w))
-        if (IsDialogWindow(w))
-            found = FontOf(w, &lf);
-    if (!found)
-        found = FontOf(parent ? parent : m_hWnd, &lf);
-    if (!found)
-        found = SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
-    if (found)
+    if (ODFindDialogFont(m_hWnd, &lf))
         m_font = lf;
 }
 

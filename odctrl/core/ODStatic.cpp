@@ -1,5 +1,6 @@
 // CODStatic: set-up, theme, painting through a buffer, hover and the link click.
 #include "ODStatic.h"
+#include "ODDlgFont.h"
 
 #include <string.h>
 
@@ -22,18 +23,6 @@ BEGIN_MESSAGE_MAP(CODStatic, CStatic)
 END_MESSAGE_MAP()
 
 namespace {
-
-BOOL IsDialogWindow(HWND window)
-{
-    char name[16] = {0};
-    return window != NULL && GetClassNameA(window, name, sizeof(name)) > 0 && strcmp(name, "#32770") == 0;
-}
-
-BOOL FontOf(HWND window, LOGFONT* out)
-{
-    HFONT font = window ? (HFONT)SendMessageA(window, WM_GETFONT, 0, 0) : NULL;
-    return font != NULL && GetObjectA(font, sizeof(*out), out) == sizeof(*out);
-}
 
 }  // namespace
 
@@ -91,16 +80,7 @@ void CODStatic::Setup()
 void CODStatic::TakeFont()
 {
     LOGFONT lf;
-    BOOL found = FALSE;
-    HWND parent = ::GetParent(m_hWnd);
-    for (HWND w = parent; w != NULL && !found; w = ::GetParent(w))
-        if (IsDialogWindow(w))
-            found = FontOf(w, &lf);
-    if (!found)
-        found = FontOf(parent ? parent : m_hWnd, &lf);
-    if (!found)
-        found = SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof(lf), &lf, 0);
-    if (found)
+    if (ODFindDialogFont(m_hWnd, &lf))
         m_txt.SetLogFont(&lf);
 }
 
