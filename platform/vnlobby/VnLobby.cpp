@@ -9,7 +9,7 @@
 #include <string.h>
 #include <string>
 
-#include "LaunchRecord.h"
+#include "LobbyRecord.h"
 
 namespace {
 
@@ -41,36 +41,35 @@ int main(int argc, char** argv)
         ++first;
     // argv[first] is the client; the launch arguments follow it.
     int launchArgc = argc - first;
-    LaunchRecord rec;
-    if (launchArgc < 1 || ParseLaunchArgs(launchArgc, argv + first, &rec) != LAUNCH_OK) {
+    unsigned char block[kLobbyBlockSize];
+    if (launchArgc < 1 || !BuildLobbyBlock(launchArgc - 1, argv + first + 1, block)) {
         fprintf(stderr, "usage: VnLobby [/map] client.exe seat name second textC number textB "
                         "gameHost gamePort lobbyText chatHost chatPort chatText chatNumber "
                         "[lobbyNumber]\n(seat 1 or more, ports 1 to 65535)\n");
         return 100;
     }
     std::string cmd;
-    AppendLaunchArg(cmd, argv[first]);
+    AppendQuotedArg(cmd, argv[first]);
     cmd.erase(0, 1);
     if (!useMapping) {
         for (int i = first + 1; i < argc; ++i)
-            AppendLaunchArg(cmd, argv[i]);
+            AppendQuotedArg(cmd, argv[i]);
         return Run(cmd);
     }
 
-    rec.seatWord += 1;  // the block carries the lobby's own 1-based seat
     char name[64];
     snprintf(name, sizeof name, "VnLaunch.%lu", GetCurrentProcessId());
-    HANDLE h = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, LAUNCH_RECORD_SIZE, name);
-    void* view = h ? MapViewOfFile(h, FILE_MAP_WRITE, 0, 0, LAUNCH_RECORD_SIZE) : NULL;
+    HANDLE h = CreateFileMappingA(INVALID_HANDLE_VALUE, NULL, PAGE_READWRITE, 0, DWORD(kLobbyBlockSize), name);
+    void* view = h ? MapViewOfFile(h, FILE_MAP_WRITE, 0, 0, kLobbyBlockSize) : NULL;
     if (!view) {
         fprintf(stderr, "VnLobby: cannot create the shared record (error %lu)\n", GetLastError());
         if (h)
             CloseHandle(h);
         return 103;
     }
-    memcpy(view, &rec, sizeof rec);
+    memcpy(view, block, sizeof block);
     UnmapViewOfFile(view);
-    AppendLaunchArg(cmd, name);
+    AppendQuotedArg(cmd, name);
     int code = Run(cmd);
     CloseHandle(h);
     return code;

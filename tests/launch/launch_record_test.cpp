@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LaunchRecord.h"
+#include "LobbyRecord.h"
 #include "LoginReply.h"
 
 typedef std::vector<std::string> Args;
@@ -210,6 +211,57 @@ static void AddBlock(std::vector<BYTE>& b, const std::string& bytes, DWORD decla
 
 static const char* EntryName(const LoginReply& r, int i) { return (const char*)r.entries + i * 48 + 4; }
 static const char* EntryNick(const LoginReply& r, int i) { return (const char*)r.entries + i * 48 + 24; }
+
+// The lobby writes its block on its own; the client must read from it exactly what it reads
+// from the same arguments on its command line.
+TEST(LobbyBlock, ReadsBackAsTheSameArgumentsOnTheCommandLine)
+{
+    Args longTexts = GoodArgs();
+    longTexts[1] = std::string(30, 'n');
+    longTexts[8] = std::string(300, 'l');
+    longTexts[11] = std::string(16, 'c');
+    Args with14 = GoodArgs();
+    with14.push_back("4000000000");
+    Args bigNumbers = GoodArgs();
+    bigNumbers[4] = "70000";   // the log-in number is 16 bits
+    bigNumbers[12] = "-1";
+    Args badSeat = GoodArgs();
+    badSeat[0] = "0";
+    Args badPort = GoodArgs();
+    badPort[10] = "65536";
+    Args shortArgs = GoodArgs();
+    shortArgs.pop_back();
+    const struct {
+        const char* what;
+        Args args;
+        bool good;
+    } cases[] = {
+        {"plain", GoodArgs(), true},       {"cut texts", longTexts, true},
+        {"lobby number", with14, true},    {"wrapped numbers", bigNumbers, true},
+        {"seat 0", badSeat, false},        {"port 65536", badPort, false},
+        {"12 arguments", shortArgs, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<const char*> argv;
+        for (const std::string& a : c.args)
+            argv.push_back(a.c_str());
+        unsigned char block[kLobbyBlockSize];
+        memset(block, 0xCC, sizeof block);
+        ASSERT_EQ(BuildLobbyBlock(int(argv.size()), argv.data(), block), c.good);
+        LaunchRecord fromArgs, fromBlock;
+        LaunchRecordError argsError = Parse(c.args, &fromArgs);
+        if (!c.good) {
+            EXPECT_NE(argsError, LAUNCH_OK);
+            EXPECT_EQ(std::string((char*)block, sizeof block), std::string(sizeof block, '\0'));
+            continue;
+        }
+        ASSERT_EQ(argsError, LAUNCH_OK);
+        ASSERT_EQ(ParseLaunchBlock(block, sizeof block, &fromBlock), LAUNCH_OK);
+        EXPECT_EQ(memcmp(&fromArgs, &fromBlock, sizeof fromArgs), 0);
+        EXPECT_EQ(std::string((char*)block + 492, 4), std::string(4, '\0'));
+    }
+}
 
 TEST(LoginReply, ChecksTheCountAgainstTheLength)
 {
