@@ -8,9 +8,9 @@ namespace {
 
 const int kMaxCodes = 4096;   // 12-bit codes
 
-inline int U16(const BYTE* p) { return p[0] | (p[1] << 8); }
+inline int U16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
-bool ReadPalette(const std::vector<BYTE>& bytes, size_t& pos, int entries, std::vector<GifRgb>* out)
+bool ReadPalette(const std::vector<uint8_t>& bytes, size_t& pos, int entries, std::vector<GifRgb>* out)
 {
     size_t need = size_t(entries) * 3;
     if (bytes.size() - pos < need)
@@ -27,22 +27,22 @@ bool ReadPalette(const std::vector<BYTE>& bytes, size_t& pos, int entries, std::
 
 }  // namespace
 
-size_t GifDecodeLzw(const BYTE* data, size_t length, int minCodeSize, BYTE* out, size_t count)
+size_t GifDecodeLzw(const uint8_t* data, size_t length, int minCodeSize, uint8_t* out, size_t count)
 {
     if (minCodeSize < 1 || minCodeSize > 11)
         return 0;
     static_assert(kMaxCodes == 1 << 12, "table of 12-bit codes");
-    WORD prefix[kMaxCodes];
-    BYTE suffix[kMaxCodes];
-    BYTE first[kMaxCodes];      // first index of each code's string
-    BYTE stack[kMaxCodes];      // one string, written backwards
+    uint16_t prefix[kMaxCodes];
+    uint8_t suffix[kMaxCodes];
+    uint8_t first[kMaxCodes];      // first index of each code's string
+    uint8_t stack[kMaxCodes];      // one string, written backwards
 
     const int clear = 1 << minCodeSize;
     const int end = clear + 1;
     for (int i = 0; i < clear; i++) {
         prefix[i] = 0;
-        suffix[i] = BYTE(i);
-        first[i] = BYTE(i);
+        suffix[i] = uint8_t(i);
+        first[i] = uint8_t(i);
     }
     int next = clear + 2;
     int width = minCodeSize + 1;
@@ -68,7 +68,7 @@ size_t GifDecodeLzw(const BYTE* data, size_t length, int minCodeSize, BYTE* out,
             break;
 
         int string;         // code whose string is emitted
-        BYTE tail;          // appended after it (KwKwK case only)
+        uint8_t tail;          // appended after it (KwKwK case only)
         bool extra = false;
         if (prev < 0) {
             if (code >= clear)
@@ -101,7 +101,7 @@ size_t GifDecodeLzw(const BYTE* data, size_t length, int minCodeSize, BYTE* out,
         produced += n;
 
         if (prev >= 0 && next < kMaxCodes) {
-            prefix[next] = WORD(prev);
+            prefix[next] = uint16_t(prev);
             suffix[next] = extra ? tail : first[code];
             first[next] = first[prev];
             next++;
@@ -113,7 +113,7 @@ size_t GifDecodeLzw(const BYTE* data, size_t length, int minCodeSize, BYTE* out,
     return produced;
 }
 
-bool GifReader::Open(const BYTE* bytes, size_t length)
+bool GifReader::Open(const uint8_t* bytes, size_t length)
 {
     m_bytes.clear();
     m_global.clear();
@@ -158,15 +158,15 @@ void GifReader::Rewind()
     m_framesRead = 0;
 }
 
-COLORREF GifReader::BackgroundColour() const
+uint32_t GifReader::BackgroundColour() const
 {
     if (m_background >= int(m_global.size()))
         return 0;
     const GifRgb& c = m_global[m_background];
-    return COLORREF(c.r | (c.g << 8) | (DWORD(c.b) << 16));   // no wingdi.h (RGB) here
+    return uint32_t(c.r) | (uint32_t(c.g) << 8) | (uint32_t(c.b) << 16);
 }
 
-bool GifReader::ReadSubBlocks(std::vector<BYTE>* out)
+bool GifReader::ReadSubBlocks(std::vector<uint8_t>* out)
 {
     for (;;) {
         if (m_pos >= m_bytes.size())
@@ -188,18 +188,18 @@ bool GifReader::NextFrame(GifFrame& out)
         return false;
     // A graphic control extension applies to the next image only.
     bool control = false;
-    BYTE controlPacked = 0;
+    uint8_t controlPacked = 0;
     int delay = 0, transIndex = 0;
     try {
         while (!m_ended) {
             if (m_pos >= m_bytes.size())
                 break;
-            BYTE kind = m_bytes[m_pos++];
+            uint8_t kind = m_bytes[m_pos++];
             if (kind == 0x21) {
                 if (m_pos >= m_bytes.size())
                     break;
-                BYTE label = m_bytes[m_pos++];
-                std::vector<BYTE> body;
+                uint8_t label = m_bytes[m_pos++];
+                std::vector<uint8_t> body;
                 if (!ReadSubBlocks(label == 0xF9 ? &body : nullptr))
                     break;
                 if (label == 0xF9 && body.size() >= 4) {
@@ -237,9 +237,9 @@ bool GifReader::ReadImage(GifFrame& out)
 {
     if (m_bytes.size() - m_pos < 9)
         return false;
-    const BYTE* d = &m_bytes[m_pos];
+    const uint8_t* d = &m_bytes[m_pos];
     int x = U16(d), y = U16(d + 2), w = U16(d + 4), h = U16(d + 6);
-    BYTE packed = d[8];
+    uint8_t packed = d[8];
     m_pos += 9;
     out.localPalette.clear();
     if (packed & 0x80) {
@@ -251,7 +251,7 @@ bool GifReader::ReadImage(GifFrame& out)
     int minCode = m_bytes[m_pos++];
     if (w > kMaxSide || h > kMaxSide || long(w) * h > kMaxPixels)
         return false;
-    std::vector<BYTE> lzw;
+    std::vector<uint8_t> lzw;
     if (!ReadSubBlocks(&lzw))
         return false;
     out.x = x;
@@ -267,8 +267,8 @@ bool GifReader::ReadImage(GifFrame& out)
 
     size_t count = size_t(w) * h;
     // Pixels the data does not reach stay transparent when the image has a transparent index.
-    BYTE fill = out.transparent ? BYTE(out.transparentIndex) : 0;
-    std::vector<BYTE> linear(count, fill);
+    uint8_t fill = out.transparent ? uint8_t(out.transparentIndex) : 0;
+    std::vector<uint8_t> linear(count, fill);
     GifDecodeLzw(lzw.data(), lzw.size(), minCode, linear.data(), count);
     if (!out.interlaced) {
         out.indices.swap(linear);

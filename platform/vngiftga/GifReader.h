@@ -11,22 +11,23 @@
 #pragma once
 
 #include <vector>
-#include "vntypes.h"
+#include <cstddef>
+#include <cstdint>
 
 struct GifRgb {
-    BYTE r, g, b;
+    uint8_t r, g, b;
 };
 
 struct GifFrame {
     int x, y;                         // position inside the logical screen, pixels
     int width, height;                // size, pixels (1..kMaxSide each)
-    BOOL transparent;                 // the graphic control extension's transparency flag
+    bool transparent;                 // the graphic control extension's transparency flag
     int transparentIndex;             // 0..255, meaningful when transparent
     int delayMs;                      // delay of the graphic control extension, milliseconds
     int disposal;                     // 0..7 as written (2 background, 3 previous)
-    BOOL interlaced;                  // rows were stored in the four interlace passes
+    bool interlaced;                  // rows were stored in the four interlace passes
     std::vector<GifRgb> localPalette; // empty without a local table
-    std::vector<BYTE> indices;        // width * height, top-down, already de-interlaced
+    std::vector<uint8_t> indices;        // width * height, top-down, already de-interlaced
 };
 
 class GifReader {
@@ -36,7 +37,7 @@ public:
     static const long kMaxPixels = 64L * 1024 * 1024;
 
     // operations
-    bool Open(const BYTE* bytes, size_t length);   // copies the bytes; false: not a usable GIF
+    bool Open(const uint8_t* bytes, size_t length);   // copies the bytes; false: not a usable GIF
     bool NextFrame(GifFrame& out);                  // false after the last image or at a broken one
     void Rewind();                                  // the next NextFrame gives the first image again
 
@@ -44,15 +45,15 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int BackgroundIndex() const { return m_background; }
-    COLORREF BackgroundColour() const;              // black without a global table entry
+    uint32_t BackgroundColour() const;              // 0x00BBGGRR; black without a global table entry
     const std::vector<GifRgb>& GlobalPalette() const { return m_global; }
     int FramesRead() const { return m_framesRead; }
 
 private:
-    bool ReadSubBlocks(std::vector<BYTE>* out);     // false when a sub-block runs past the end
+    bool ReadSubBlocks(std::vector<uint8_t>* out);     // false when a sub-block runs past the end
     bool ReadImage(GifFrame& out);
 
-    std::vector<BYTE> m_bytes;      // private copy of the file
+    std::vector<uint8_t> m_bytes;      // private copy of the file
     size_t m_firstBlock = 0;        // offset of the first block after the header and global table
     size_t m_pos = 0;               // read position, always <= m_bytes.size()
     bool m_ended = false;           // trailer, unknown block or a broken image seen
@@ -65,4 +66,4 @@ private:
 // LZW decoding of one image's data (the concatenated sub-blocks) into count indices.
 // Returns the number of indices produced before the end code, the end of the data or an
 // undefined code; codes never exceed 12 bits nor the table 4096 entries.
-size_t GifDecodeLzw(const BYTE* data, size_t length, int minCodeSize, BYTE* out, size_t count);
+size_t GifDecodeLzw(const uint8_t* data, size_t length, int minCodeSize, uint8_t* out, size_t count);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int n = 0; n < 64 && reader.NextFrame(frame); n++) {
             if (frame.indices.size() != size_t(frame.width) * frame.height)
                 __builtin_trap();
-            for (BYTE b : frame.indices)
+            for (uint8_t b : frame.indices)
                 sum = sum + b;
             for (const GifRgb& c : frame.localPalette)
                 sum = sum + c.r + c.g + c.b;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<BYTE> Indices(std::initializer_list<int> v) { return std::vector<BYTE>(v.begin(), v.end()); }
+std::vector<uint8_t> Indices(std::initializer_list<int> v) { return std::vector<uint8_t>(v.begin(), v.end()); }
 
 GifReader OpenTest(const char* name)
 {
@@ -30,7 +30,7 @@ TEST(GifReader, FramesCarryPositionDelayDisposalAndLocalTable)
     ASSERT_EQ(reader.GlobalPalette().size(), 8u);
     EXPECT_EQ(reader.GlobalPalette()[3].b, 255);
 
-    struct Row { int x, y, w, h, delay, disposal; size_t local; std::vector<BYTE> idx; };
+    struct Row { int x, y, w, h, delay, disposal; size_t local; std::vector<uint8_t> idx; };
     const Row rows[] = {
         {0, 0, 4, 2, 100, 1, 0, Indices({1, 1, 1, 1, 1, 1, 1, 1})},
         {1, 0, 2, 1, 200, 2, 2, Indices({0, 0})},
@@ -94,7 +94,7 @@ TEST(GifReader, TwelveBitCodesAndTableRestarts)
     ASSERT_TRUE(reader.NextFrame(f));
     std::vector<unsigned char> expect = ReadTestFile("codes12.idx");
     ASSERT_EQ(expect.size(), 64u * 64u);
-    EXPECT_TRUE(f.indices == std::vector<BYTE>(expect.begin(), expect.end()));
+    EXPECT_TRUE(f.indices == std::vector<uint8_t>(expect.begin(), expect.end()));
 }
 
 // ImageMagick's encoder, plain and interlaced, against ImageMagick's own decoding.
@@ -140,8 +140,8 @@ TEST(GifReader, RefusesWhatIsNotAGifOrTooLarge)
     ASSERT_EQ(good[21], 0x2C);   // no global table, one control block: the image at 21
     auto patched = [&](size_t at, int value) {
         std::vector<unsigned char> b = good;
-        b[at] = BYTE(value);
-        b[at + 1] = BYTE(value >> 8);
+        b[at] = uint8_t(value);
+        b[at + 1] = uint8_t(value >> 8);
         return b;
     };
     struct Row { const char* what; std::vector<unsigned char> bytes; bool opens; };
@@ -183,18 +183,18 @@ TEST(GifReader, TruncatedFilesLoseTheirUnfinishedImages)
 
 TEST(GifLzw, CodesOutsideTheTableStopDecoding)
 {
-    BYTE out[8];
+    uint8_t out[8];
     memset(out, 0xEE, sizeof out);
     // min size 2 at width 3: clear (4), 1, then code 7 where only 6 could come next
-    const BYTE data[] = {BYTE(4 | 1 << 3 | (7 & 3) << 6), BYTE(7 >> 2)};
+    const uint8_t data[] = {uint8_t(4 | 1 << 3 | (7 & 3) << 6), uint8_t(7 >> 2)};
     EXPECT_EQ(GifDecodeLzw(data, sizeof data, 2, out, sizeof out), 1u);
     EXPECT_EQ(out[0], 1);
     EXPECT_EQ(out[1], 0xEE);
     // a first code that is no literal gives nothing
-    const BYTE noLiteral[] = {BYTE(4 | 6 << 3)};
+    const uint8_t noLiteral[] = {uint8_t(4 | 6 << 3)};
     EXPECT_EQ(GifDecodeLzw(noLiteral, sizeof noLiteral, 2, out, sizeof out), 0u);
     // output never passes count
-    const BYTE many[] = {0x0C, 0x49, 0x92, 0x24, 0x49};
+    const uint8_t many[] = {0x0C, 0x49, 0x92, 0x24, 0x49};
     EXPECT_LE(GifDecodeLzw(many, sizeof many, 2, out, 3), 3u);
     EXPECT_EQ(GifDecodeLzw(many, sizeof many, 12, out, 3), 0u);
 }
