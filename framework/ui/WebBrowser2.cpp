@@ -1,24 +1,11 @@
 // See WebBrowser2.h.
 #include "WebBrowser2.h"
 
+#include <initguid.h>
 #include <ocidl.h>
 #include <olectl.h>
 
-namespace {
-
-const CLSID kClsidWebBrowser = {0x8856f961, 0x340a, 0x11d0, {0xa9, 0x6b, 0x00, 0xc0, 0x4f, 0xd7, 0x05, 0xa2}};
-const IID kDiidWebBrowserEvents2 = {0x34a715a0, 0x6587, 0x11d0, {0x92, 0x4a, 0x00, 0x20, 0xaf, 0xc7, 0xac, 0x4d}};
-
-enum {
-    DISPID_NAVIGATE = 104,
-    DISPID_WIDTH = 208,
-    DISPID_HEIGHT = 209,
-    DISPID_LOCATION_NAME = 210,
-    DISPID_LOCATION_URL = 211,
-    DISPID_BUSY = 212,
-};
-
-}  // namespace
+#include "WebBrowserIds.h"
 
 // The events object: dispatch calls from the control, handed to the browser's parent.
 class CWebBrowser2::CEventSink : public IDispatch
@@ -29,7 +16,7 @@ public:
 
     STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
     {
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kDiidWebBrowserEvents2) {
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == DIID_VnWebBrowserEvents2) {
             *ppv = static_cast<IDispatch*>(this);
             AddRef();
             return S_OK;
@@ -103,7 +90,7 @@ CWebBrowser2::~CWebBrowser2()
 
 const CLSID& CWebBrowser2::GetClsid()
 {
-    return kClsidWebBrowser;
+    return CLSID_VnWebBrowser;
 }
 
 BOOL CWebBrowser2::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
@@ -115,7 +102,7 @@ BOOL CWebBrowser2::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const 
     IUnknown* pUnk = GetControlUnknown();
     IConnectionPointContainer* pCpc = NULL;
     if (pUnk && SUCCEEDED(pUnk->QueryInterface(IID_IConnectionPointContainer, (void**)&pCpc))) {
-        if (SUCCEEDED(pCpc->FindConnectionPoint(kDiidWebBrowserEvents2, &m_pPoint))) {
+        if (SUCCEEDED(pCpc->FindConnectionPoint(DIID_VnWebBrowserEvents2, &m_pPoint))) {
             m_pSink = new CEventSink(m_hWnd);
             if (FAILED(m_pPoint->Advise(m_pSink, &m_dwCookie))) {
                 m_pSink->Release();
@@ -155,51 +142,51 @@ void CWebBrowser2::Navigate(LPCTSTR URL, VARIANT* Flags, VARIANT* TargetFrameNam
                             VARIANT* Headers)
 {
     static const BYTE parms[] = VTS_BSTR VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT VTS_PVARIANT;
-    InvokeHelper(DISPID_NAVIGATE, DISPATCH_METHOD, VT_EMPTY, NULL, parms, URL, Flags, TargetFrameName, PostData,
+    InvokeHelper(VNWB_DISPID_NAVIGATE, DISPATCH_METHOD, VT_EMPTY, NULL, parms, URL, Flags, TargetFrameName, PostData,
                  Headers);
 }
 
 long CWebBrowser2::GetWidth()
 {
     long v = 0;
-    GetProperty(DISPID_WIDTH, VT_I4, &v);
+    GetProperty(VNWB_DISPID_WIDTH, VT_I4, &v);
     return v;
 }
 
 void CWebBrowser2::SetWidth(long nNewValue)
 {
-    SetProperty(DISPID_WIDTH, VT_I4, nNewValue);
+    SetProperty(VNWB_DISPID_WIDTH, VT_I4, nNewValue);
 }
 
 long CWebBrowser2::GetHeight()
 {
     long v = 0;
-    GetProperty(DISPID_HEIGHT, VT_I4, &v);
+    GetProperty(VNWB_DISPID_HEIGHT, VT_I4, &v);
     return v;
 }
 
 void CWebBrowser2::SetHeight(long nNewValue)
 {
-    SetProperty(DISPID_HEIGHT, VT_I4, nNewValue);
+    SetProperty(VNWB_DISPID_HEIGHT, VT_I4, nNewValue);
 }
 
 CString CWebBrowser2::GetLocationName()
 {
     CString s;
-    GetProperty(DISPID_LOCATION_NAME, VT_BSTR, &s);
+    GetProperty(VNWB_DISPID_LOCATION_NAME, VT_BSTR, &s);
     return s;
 }
 
 CString CWebBrowser2::GetLocationURL()
 {
     CString s;
-    GetProperty(DISPID_LOCATION_URL, VT_BSTR, &s);
+    GetProperty(VNWB_DISPID_LOCATION_URL, VT_BSTR, &s);
     return s;
 }
 
 BOOL CWebBrowser2::GetBusy()
 {
     BOOL b = FALSE;
-    GetProperty(DISPID_BUSY, VT_BOOL, &b);
+    GetProperty(VNWB_DISPID_BUSY, VT_BOOL, &b);
     return b;
 }

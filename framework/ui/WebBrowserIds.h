@@ -1,5 +1,5 @@
 // The WebBrowser control's class id, its events interface and the dispatch ids of the members
-// that VnBrowser.ocx answers.
+// the program calls and the events it handles; the page control VnBrowser.ocx registers under them.
 #pragma once
 
 #include <windows.h>

@@ -5,7 +5,7 @@
 // first line. It offers the browser's events to advise on; the only event it raises is the
 // title change and the document completion, since nothing of a page can ask it to close.
 #define INITGUID
-#include "VnBrowserIds.h"
+#include "WebBrowserIds.h"
 
 #include <wininet.h>
 #include <windowsx.h>

@@ -6,10 +6,9 @@
 #include <objbase.h>
 #include <vector>
 
-namespace vncodec {
+#include "CodecApi.h"   // the loaders' shape and the size caps, as the program expects them
 
-const int kMaxSide = 16384;                    // pixels per side
-const long kMaxPixels = 64L * 1024 * 1024;     // pixels per picture
+namespace vncodec {
 
 // COM for the length of one call; a thread already in another apartment keeps it.
 class ComScope {
@@ -25,7 +24,6 @@ private:
 // The whole file, opened for shared reading; false when it cannot be opened or read whole.
 bool ReadFileBytes(const char* path, std::vector<BYTE>* out);
 
-typedef BOOL(WINAPI* LoadFromMemFn)(const BYTE*, int, HBITMAP*, HPALETTE*, int*, int*);
 // The file's bytes through a memory loader of that shape; FALSE when the file cannot be read.
 BOOL LoadFileWith(LoadFromMemFn load, const char* path, HBITMAP* bitmap, HPALETTE* palette,
                   int* width, int* height);

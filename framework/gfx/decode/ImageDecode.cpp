@@ -8,7 +8,8 @@
 #include <vector>
 #include "BitmapUtil.h"
 #include "BmpReader.h"
-#include "CodecCommon.h"
+#include "CodecApi.h"
+#include "FileBytes.h"
 #include "CodecLibrary.h"
 #include "VnGifDecoder.h"
 
@@ -23,6 +24,22 @@ const char* const kPngEntries[] = {
     "WriteImageDataToPNGMem", NULL};
 
 using vncodec::LoadFromMemFn;
+
+// COM for the length of one call; a thread already in another apartment keeps it.
+class ComScope {
+public:
+    ComScope() : m_init(SUCCEEDED(CoInitializeEx(NULL, COINIT_APARTMENTTHREADED))) {}
+    ~ComScope()
+    {
+        if (m_init)
+            CoUninitialize();
+    }
+
+private:
+    ComScope(const ComScope&);
+    ComScope& operator=(const ComScope&);
+    bool m_init;   // this call started COM and ends it
+};
 
 CVnCodecLibrary& PngCodecLibrary()
 {
@@ -186,7 +203,7 @@ HBITMAP LoadImageBytes(HMODULE module, const char* nameOrPath, const char* type,
         return NULL;
     if (!module) {
         std::vector<BYTE> bytes;
-        if (!vncodec::ReadFileBytes(nameOrPath, &bytes))
+        if (!ReadFileBytes(nameOrPath, &bytes))
             return NULL;
         return DecodeImageBytes(bytes.data(), int(bytes.size()));
     }
@@ -210,7 +227,7 @@ HBITMAP LoadOlePictureBytes(const BYTE* bytes, int length)
     memcpy(copy, bytes, size_t(length));
     GlobalUnlock(memory);
 
-    vncodec::ComScope com;
+    ComScope com;
     IStream* stream = NULL;
     if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
         GlobalFree(memory);

@@ -5,7 +5,8 @@
 #include <new>
 #include <vector>
 #include "BitmapUtil.h"
-#include "CodecCommon.h"
+#include "CodecApi.h"
+#include "FileBytes.h"
 #include "Surface16.h"
 #include "VnAnimImage.h"
 #include "VnGifDecoder.h"
@@ -170,7 +171,7 @@ BOOL CVnAnimImage::LoadFromMemory(const BYTE* bytes, int length, int flag)
 BOOL CVnAnimImage::LoadFile(const char* path, int flag)
 {
     std::vector<BYTE> bytes;
-    if (!vncodec::ReadFileBytes(path, &bytes))
+    if (!ReadFileBytes(path, &bytes))
         return FALSE;
     return LoadFromMemory(bytes.data(), int(bytes.size()), flag);
 }
