@@ -7,30 +7,9 @@
 #include <string>
 
 #include "MusicPlayer.h"
+#include "tvkit/Files.h"
 
 namespace {
-
-std::string Folder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of('\\'));
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::string s;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f)
-        return s;
-    char buf[512];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    fclose(f);
-    return s;
-}
 
 void Pump(DWORD ms)
 {
@@ -57,7 +36,7 @@ std::string WaveFile()
                       std::string("\x01\x00\x08\x00", 4);
     std::string file = "RIFF" + u32(DWORD(4 + fmt.size() + 8 + data.size())) + "WAVE" + fmt + "data" +
                        u32(DWORD(data.size())) + data;
-    std::string path = Folder() + "\\tv_music_test.wav";
+    std::string path = tvkit::ProgramFolder() + "tv_music_test.wav";
     FILE* f = fopen(path.c_str(), "wb");
     fwrite(file.data(), 1, file.size(), f);
     fclose(f);
@@ -89,7 +68,7 @@ TEST(MusicPlayer, FindsTheWindowByItsTitlePrefixInTheGivenProcessOnly)
 
 TEST(MusicPlayer, PlaysAndStopsThroughTheStandInAndEndsWithItsOwner)
 {
-    std::string log = Folder() + "\\tv_music_log.txt";
+    std::string log = tvkit::ProgramFolder() + "tv_music_log.txt";
     DeleteFileA(log.c_str());
     SetEnvironmentVariableA("TV_MUSIC_LOG", log.c_str());
     std::string wave = WaveFile();
@@ -98,7 +77,9 @@ TEST(MusicPlayer, PlaysAndStopsThroughTheStandInAndEndsWithItsOwner)
 
     // Before the start there is no owner: nothing is started.
     EXPECT_FALSE(PlayMusic(wave.c_str(), TRUE));
-    ASSERT_TRUE(StartMusicPlayer(Folder().c_str(), owner));
+    std::string folder = tvkit::ProgramFolder();
+    folder.pop_back();  // the player takes the folder without its separator
+    ASSERT_TRUE(StartMusicPlayer(folder.c_str(), owner));
     DWORD pid = MusicPlayerProcessId();
     ASSERT_NE(pid, 0u);
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
@@ -115,16 +96,16 @@ TEST(MusicPlayer, PlaysAndStopsThroughTheStandInAndEndsWithItsOwner)
     EXPECT_EQ(MusicPlayerProcessId(), pid);
     EXPECT_EQ(StopMusic(), 1);
 
-    std::string longPath = Folder() + "\\" + std::string(MUSIC_MAX_PATH, 'a') + ".wav";
+    std::string longPath = tvkit::ProgramFolder() + std::string(MUSIC_MAX_PATH, 'a') + ".wav";
     EXPECT_FALSE(PlayMusic(longPath.c_str(), TRUE));
-    EXPECT_EQ(ReadAll(log), "play ok " + wave + "\nstop ok -\n");
+    EXPECT_EQ(tvkit::ReadTextFile(log), "play ok " + wave + "\nstop ok -\n");
 
     // The close stops the music; after it nothing is sent and nothing is started.
     CloseMusic();
     EXPECT_FALSE(PlayMusic(wave.c_str(), TRUE));
     EXPECT_EQ(MusicPlayerProcessId(), pid);
     Pump(200);
-    EXPECT_EQ(ReadAll(log), "play ok " + wave + "\nstop ok -\nstop ok -\n");
+    EXPECT_EQ(tvkit::ReadTextFile(log), "play ok " + wave + "\nstop ok -\nstop ok -\n");
 
     // The owner goes: the player ends by itself.
     DestroyWindow(owner);

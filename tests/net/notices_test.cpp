@@ -450,8 +450,7 @@ TEST_F(Notices, SwitcherRegistrationLastsUntilTheClose)
 {
     char path[MAX_PATH];
     DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string name(path, n);
-    name = name.substr(name.rfind('\\') + 1);
+    std::string name = std::string(path, n).substr(tvkit::ProgramFolder().size());
     NoticeSocket sock;
     ASSERT_TRUE(Deliver(sock, peer, FM_SWITCH_REGISTER, ""));
     EXPECT_TRUE(sock.IsSwitchRegistered());

@@ -13,6 +13,7 @@
 #include "NetNotices.h"
 #include "VnGameSocket.h"
 #include "net_test_util.h"
+#include "tvkit/Files.h"
 
 namespace {
 
@@ -78,11 +79,7 @@ protected:
     static void SetUpTestSuite()
     {
         NetTest::SetUpTestSuite();
-        char path[MAX_PATH];
-        DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-        std::string folder(path, n);
-        folder.resize(folder.rfind('\\') + 1);
-        HMODULE res = LoadLibraryA((folder + "Tessavune_Res.dll").c_str());
+        HMODULE res = LoadLibraryA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str());
         if (res)
             AfxSetResourceHandle(res);
         AfxEnableControlContainer();

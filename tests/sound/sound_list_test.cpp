@@ -8,22 +8,15 @@
 #include "VnSoundList.h"
 #include "WaveBuild.h"
 #include "afx_test_app.h"
+#include "tvkit/Files.h"
 
 using namespace wavebuild;
 
 namespace {
 
-std::string Folder()
-{
-    char path[MAX_PATH];
-    DWORD n = GetModuleFileNameA(NULL, path, MAX_PATH);
-    std::string s(path, n);
-    return s.substr(0, s.find_last_of('\\') + 1);
-}
-
 std::string WriteFile(const char* name, const std::string& bytes)
 {
-    std::string path = Folder() + name;
+    std::string path = tvkit::ProgramFolder() + name;
     FILE* f = fopen(path.c_str(), "wb");
     if (f) {
         fwrite(bytes.data(), 1, bytes.size(), f);
@@ -110,7 +103,7 @@ TEST_F(SoundList, MalformedAndCompressedWavesPlayNothing)
         list.Play(WriteFile(c.name, c.bytes).c_str(), 0);
         EXPECT_EQ(list.GetCount(), 0);
     }
-    list.Play((Folder() + "tv_sound_missing.wav").c_str(), 0);
+    list.Play((tvkit::ProgramFolder() + "tv_sound_missing.wav").c_str(), 0);
     EXPECT_EQ(list.GetCount(), 0);
     // The list still plays a good sound afterwards.
     list.Play(WriteFile("tv_sound_good.wav", good).c_str(), 0);
