@@ -7,6 +7,7 @@
 
 #include "ChatDlg.h"
 #include "GameApp.h"
+#include "HelpDlg.h"
 #include "MusicPlayer.h"
 #include "ODTheme.h"
 #include "VnFileVersion.h"
@@ -378,6 +379,9 @@ void CGameDlg::OnLButtonUp(UINT nFlags, CPoint point)
     case BTN_MINIMISE:
         Minimise();
         return;
+    case BTN_HELP:
+        OnHelpInfo(NULL);
+        return;
     case BTN_MAXIMISE:
         if (fullScreen)
             LeaveFullScreen(TRUE);
@@ -457,7 +461,9 @@ void CGameDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 
 BOOL CGameDlg::OnHelpInfo(HELPINFO*)
 {
-    return TRUE;  // the table has no help dialog: F1 opens nothing
+    CHelpDlg help(this);
+    help.DoModal();
+    return TRUE;
 }
 
 // ---- Closing --------------------------------------------------------------------------------
