@@ -109,6 +109,23 @@ void CGameApp::DumpPlayers() const
     fclose(f);
 }
 
+// Likewise TV_SETTINGS_DUMP: the settings as read at start-up, pet first.
+void CGameApp::DumpSettings() const
+{
+    const char* path = getenv("TV_SETTINGS_DUMP");
+    if (!path || !*path)
+        return;
+    FILE* f = fopen(path, "wb");
+    if (!f)
+        return;
+    fprintf(f, "pet %u\nmusic %d effects %d mouse %d mode %lu\nkeys", players[0].pet, musicOn, effectsOn,
+            mouseDefault, (unsigned long)mode);
+    for (int k = 0; k < 10; ++k)
+        fprintf(f, " %u", keys[k]);
+    fprintf(f, "\n");
+    fclose(f);
+}
+
 BOOL CGameApp::LoadLaunchData()
 {
     if (!ReadLaunchRecord())
@@ -126,6 +143,7 @@ void CGameApp::LoadSettings()
 {
     CAppProfile profile(*this);
     ReadSettings(profile);
+    DumpSettings();
     if (!spectator) {
         // 8-byte header (no extra word), then u32 seat and u32 pet.
         DWORD msg[4] = {GM_PET, 8, localSeat, players[0].pet};

@@ -34,6 +34,7 @@ public:
 
 private:
     void DumpPlayers() const;  // test runs only: see the .cpp
+    void DumpSettings() const; // likewise
     int m_nExitCode;          // the process's exit code: 1 until the table window has run
 };
 

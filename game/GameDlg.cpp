@@ -8,6 +8,7 @@
 #include "ChatDlg.h"
 #include "GameApp.h"
 #include "HelpDlg.h"
+#include "PetDlg.h"
 #include "MusicPlayer.h"
 #include "ODTheme.h"
 #include "VnFileVersion.h"
@@ -464,6 +465,19 @@ BOOL CGameDlg::OnHelpInfo(HELPINFO*)
     CHelpDlg help(this);
     help.DoModal();
     return TRUE;
+}
+
+void CGameDlg::ChoosePet()
+{
+    CGifAnim* pets[3] = {&view.m_petAnims[0][0], &view.m_petAnims[1][0], &view.m_petAnims[2][0]};
+    CPetDlg dlg(theApp.players[0].pet, this, pets);
+    if (dlg.DoModal() != IDOK || dlg.GetPet() == theApp.players[0].pet)
+        return;
+    theApp.players[0].pet = BYTE(dlg.GetPet());
+    // 8-byte header (no extra word), then u32 seat and u32 pet.
+    DWORD msg[4] = {GM_PET, 8, theApp.localSeat, theApp.players[0].pet};
+    SendToServer((const NetMessageHeader*)msg);
+    SetPlayerExpression(0, TRUE);
 }
 
 // ---- Closing --------------------------------------------------------------------------------

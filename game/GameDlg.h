@@ -68,6 +68,9 @@ public:
     void LeaveFullScreen(BOOL moveWindow);
     void PlayEffect(int n) override;     // effect sound 1..10 when effects are on
     void StartMusic(int track);          // background music 1 or 2 through the music player
+    // The pet dialog with the local player's pet; a changed pet is stored, announced to the
+    // server and shown.
+    void ChoosePet();
 
 // Skin (GameDlgSkin.cpp): the skin file and the skin buttons
     BOOL LoadSkin(LPCSTR path);

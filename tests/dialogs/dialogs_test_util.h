@@ -1,0 +1,46 @@
+// Shared by the game dialogs' tests under Wine: the resource library, the default theme and
+// the control container set up once, the application's profile pointed at a key of the
+// tests, and registry values read and put back.
+#pragma once
+
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+namespace dlgtest {
+
+// Tessavune_Res.dll as the resource source, ActiveX items on, the default theme started.
+bool SetUpDialogs();
+
+// The application's profile under HKCU\Software\<key>\Tessavune, as the game's start-up makes it.
+void UseProfile(const char* key);
+
+// The DWORD value HKCU\Software\<key>\Tessavune\<section>\<name>; false when absent.
+bool ProfileValue(const char* key, const char* section, const char* name, DWORD* value);
+
+// Removes HKCU\Software\<key>\Tessavune with everything under it.
+void DeleteProfile(const char* key);
+
+// The game's settings values under HKCU\Software\<key>\Tessavune, put back as they were
+// (absent ones removed again) when it goes.
+class ProfileSnapshot
+{
+public:
+    explicit ProfileSnapshot(const char* key);
+    ~ProfileSnapshot();
+
+private:
+    struct Value { const char* section; const char* name; bool present; DWORD value; };
+    std::string m_key;
+    std::vector<Value> m_values;
+};
+
+// A visible plain popup window standing in for the table window.
+struct Table : CWnd
+{
+    Table(int x, int y, int cx, int cy);
+    ~Table() override;
+};
+
+}  // namespace dlgtest
