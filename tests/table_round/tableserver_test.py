@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""The table server (tools/tableserver.py) against scripted clients on loopback: log-in and
+refusals, what is relayed to whom, the round from ready to the results and back to the seats,
+and messages that name another seat or do not fit, which are dropped."""
+import os
+import socket
+import struct
+import sys
+import threading
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import tableserver as ts  # noqa: E402
+
+
+def words(*v):
+    return struct.pack("<%di" % len(v), *v)
+
+
+def login_body(name, seat):
+    return struct.pack("<20s40s40sHHB3x", name, b"b", b"c", 77, seat, 3)
+
+
+def launch(seat, angle, colour, row, col, cleared=(), fallen=()):
+    cells = list(cleared) + list(fallen)
+    return (words(seat, angle, colour << 16 | 1, row, col, len(cleared), len(fallen)) +
+            b"".join(struct.pack("<H", w) for w in cells))
+
+
+class Client:
+    def __init__(self, port, name, seat):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=5)
+        self.msgs = []
+        self.cond = threading.Condition()
+        self.sock.sendall(ts.frame(ts.FM_LOGIN, login_body(name, seat)))
+        self.reply = self.next(ts.FM_LOGIN | 0x80000000)
+        threading.Thread(target=self.read, daemon=True).start()
+
+    def next(self, mid):
+        m, extra, body = ts.read_message(self.sock)
+        assert m == mid, hex(m)
+        return extra, body
+
+    def read(self):
+        try:
+            while True:
+                m = ts.read_message(self.sock)
+                with self.cond:
+                    self.msgs.append(m)
+                    self.cond.notify_all()
+        except OSError:
+            pass
+
+    def send(self, mid, body):
+        self.sock.sendall(ts.frame(mid, body))
+
+    def wait(self, mid, seconds=3):
+        """The first message `mid` not taken yet, or None."""
+        end = time.time() + seconds
+        with self.cond:
+            while True:
+                for i, m in enumerate(self.msgs):
+                    if m[0] == mid:
+                        return self.msgs.pop(i)
+                if time.time() >= end:
+                    return None
+                self.cond.wait(end - time.time())
+
+    def ids(self, settle=0.3):
+        time.sleep(settle)
+        with self.cond:
+            out = [m[0] for m in self.msgs]
+            self.msgs = []
+        return out
+
+    def close(self):
+        try:
+            self.sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        self.sock.close()
+
+
+def full_cells(rows):
+    """`rows` rows of alternating colours 1 and 2 (no three of a colour touch in a row)."""
+    out = bytearray(224)
+    for r in range(rows):
+        for c in range(8 if r % 2 == 0 else 7):
+            out[(r * 8 + c) * 2] = 1 + (c + r // 2) % 2 + 2 * (r % 2)
+    return bytes(out)
+
+
+class TableServerTest(unittest.TestCase):
+    def setUp(self):
+        self.server = ts.Server(idle=3600)   # the ctest time-out ends a hang, not the idle end
+        self.clients = []
+
+    def tearDown(self):
+        for c in self.clients:
+            c.close()
+        for t in self.server.tables:
+            t.stop()
+
+    def table(self, **settings):
+        settings.setdefault("players", ["alice", "bob"])
+        settings.setdefault("back_delay", 0.2)
+        self.t = self.server.table(settings)
+        return self.t
+
+    def join(self, name, seat):
+        c = Client(self.t.port, name, seat)
+        self.clients.append(c)
+        return c
+
+    def test_login_lists_the_table_and_refuses_wrong_seats(self):
+        self.table()
+        alice = self.join(b"alice", 0)
+        extra, body = alice.reply
+        self.assertEqual(extra, 1)
+        self.assertEqual(struct.unpack_from("<HH", body), (2, 1))
+        seat, cp, name, nick, value = struct.unpack_from("<HH20s20sI", body, 4)
+        self.assertEqual((seat, cp, name.rstrip(b"\0"), value), (0, 0, b"alice", 0))
+        self.assertEqual(struct.unpack_from("<HH20s", body, 52)[2].rstrip(b"\0"), b"bob")
+        cases = [(b"carol", 1, 2), (b"alice", 0, 4), (b"dave", 3, 2)]   # name, seat, refusal
+        for name, seat, refusal in cases:
+            with self.subTest(name=name, seat=seat):
+                extra, body = self.join(name, seat).reply
+                self.assertEqual((extra, body), (refusal, b""))
+        watcher = self.join(b"eve", 5)
+        self.assertEqual(watcher.reply[0], 1)
+
+    def test_relays_and_drops(self):
+        self.table()
+        alice, bob, eve = self.join(b"alice", 0), self.join(b"bob", 1), self.join(b"eve", 4)
+        # (message, body, to alice herself, to bob and eve)
+        cases = [
+            (ts.GM_TEAM, words(0, 1), False, True),
+            (ts.GM_TEAM, words(1, 1), False, False),   # another seat's
+            (ts.GM_TEAM, words(0, 3), False, False),   # no such team
+            (ts.GM_PET, words(0, 3), False, True),
+            (ts.GM_PET, words(0, 3)[:6], False, False),
+            (ts.GM_HEARTBEAT, words(0), False, False),
+            (ts.GM_LAUNCH, launch(0, 90, 1, 4, 3), False, False),   # no round yet
+        ]
+        for mid, body, own, others in cases:
+            with self.subTest(mid=hex(mid), body=body.hex()):
+                alice.send(mid, body)
+                self.assertEqual(mid in bob.ids(), others)
+                self.assertEqual(mid in eve.ids(0), others)
+                self.assertEqual(mid in alice.ids(0), own)
+        eve.send(ts.GM_PET, words(4, 1))
+        self.assertEqual(alice.ids(), [])
+
+    def round_of_two(self, **settings):
+        self.table(**dict(dict(cells=full_cells(9).hex(), item_every=2, items=[3], drop_every=0), **settings))
+        alice, bob, eve = self.join(b"alice", 0), self.join(b"bob", 1), self.join(b"eve", 4)
+        alice.send(ts.GM_READY, words(0, 0))
+        self.assertIsNotNone(bob.wait(ts.GM_READY))
+        self.assertIsNotNone(alice.wait(ts.GM_READY), "the sender gets his ready back")
+        self.assertIsNone(alice.wait(ts.GM_GAME_START, 0.3), "bob is not ready")
+        bob.send(ts.GM_READY, words(1, 0))
+        return alice, bob, eve
+
+    def test_a_round_from_ready_to_the_seats(self):
+        alice, bob, eve = self.round_of_two()
+        for c in (alice, bob, eve):
+            _, _, body = c.wait(ts.GM_GAME_START)
+            self.assertEqual(len(body), 236)
+            self.assertEqual(struct.unpack_from("<ii", body), (-1, 0))
+            self.assertEqual(body[8:232], full_cells(9))
+            self.assertEqual(len(c.wait(ts.GM_POP_SEQUENCE)[2]), 255)
+        self.assertEqual(alice.wait(ts.GM_EMERGENCY_STATE)[2], words(2))
+        self.assertIsNone(eve.wait(ts.GM_EMERGENCY_STATE, 0.2))
+
+        # A launch relayed to bob and eve, not back; an item after every second one.
+        shot = launch(0, 90, 5, 9, 3)
+        alice.send(ts.GM_LAUNCH, shot)
+        self.assertEqual(bob.wait(ts.GM_LAUNCH)[2], shot)
+        self.assertEqual(eve.wait(ts.GM_LAUNCH)[2], shot)
+        alice.send(ts.GM_LAUNCH, launch(0, 80, 6, 9, 4))
+        _, _, given = alice.wait(ts.GM_ITEM_GIVEN)
+        self.assertEqual(given, words(0) + bytes([3, 0, 0, 0]) + words(1))
+        self.assertIsNone(bob.wait(ts.GM_ITEM_GIVEN, 0.2))
+
+        # Alice uses it on bob: the use to everybody, then what it does.
+        alice.send(ts.GM_USE_ITEM, words(0, 1, 3, 0))
+        for c in (alice, bob, eve):
+            self.assertEqual(c.wait(ts.GM_USE_ITEM)[2], words(0, 1, 3, 0))
+            self.assertEqual(c.wait(ts.GM_ITEM_USED)[2], words(0, 1) + bytes([3, 0, 0, 0]) + words(3, 0))
+
+        # Bob's board reaches row 12: he has lost, alice is the one left and wins.
+        bob.send(ts.GM_LAUNCH, launch(1, 90, 5, 10, 3))
+        self.assertIsNone(alice.wait(ts.GM_PLAYER_FINISHED, 0.3))
+        bob.send(ts.GM_LAUNCH, launch(1, 90, 6, 11, 3))
+        for c in (alice, bob, eve):
+            self.assertEqual(c.wait(ts.GM_PLAYER_FINISHED)[2], words(1, 1))
+            self.assertEqual(c.wait(ts.GM_PLAYER_FINISHED)[2], words(0, 0))
+            self.assertEqual(c.wait(ts.GM_RESULT)[2], words(10, -10, 0, 0) + words(1, 2, 0, 0))
+        for c, seat in ((alice, 0), (bob, 1)):
+            self.assertEqual(c.wait(ts.GM_BACK_TO_SEAT)[2], words(seat))
+        self.assertIsNone(eve.wait(ts.GM_BACK_TO_SEAT, 0.3))
+        state = self.t.state()
+        self.assertFalse(state["round"])
+        self.assertEqual([(p["status"], p["score"]) for p in state["players"]], [(1, 10), (1, -10)])
+        self.assertEqual(state["players"][1]["board"].split("\n")[11], "...6....")
+
+    def test_a_player_who_drops_loses_and_the_board_follows_falls_and_the_ceiling(self):
+        alice, bob, eve = self.round_of_two(drop_every=1)
+        alice.wait(ts.GM_GAME_START)
+        # The ceiling comes down for alice alone; when she echoes it, the others get it.
+        alice.send(ts.GM_LAUNCH, launch(0, 90, 5, 9, 3, cleared=[0x0900 | 3], fallen=[0x0000]))
+        _, _, down = alice.wait(ts.GM_CEILING_DOWN)
+        self.assertEqual(down, words(0, 0, 0))
+        self.assertIsNone(bob.wait(ts.GM_CEILING_DOWN, 0.2))
+        alice.send(ts.GM_CEILING_DOWN, down)
+        self.assertEqual(bob.wait(ts.GM_CEILING_DOWN)[2], down)
+        alice.send(ts.GM_CEILING_DOWN, down)      # a second echo moves nothing
+        self.assertIsNone(bob.wait(ts.GM_CEILING_DOWN, 0.2))
+        alice.send(ts.GM_FALL, words(0, 1) + struct.pack("<H", 0x0102))
+        self.assertIsNotNone(eve.wait(ts.GM_FALL))
+        time.sleep(0.2)
+        rows = self.t.state()["players"][0]["board"].split("\n")
+        self.assertEqual(rows[0], "........")
+        self.assertEqual(rows[1][0], ".", "row 0's first pop fell, then came down a row")
+        self.assertEqual(rows[1][2], ".", "the told fall")
+        self.assertNotEqual(rows[1][1], ".")
+        self.assertEqual(rows[10][3], ".", "the shot cleared itself")
+        bob.close()
+        _, _, name = alice.wait(ts.FM_PLAYER_DROPPED)
+        self.assertEqual(name, b"bob\0")
+        self.assertEqual(alice.wait(ts.GM_PLAYER_FINISHED)[2], words(1, 1))
+        self.assertEqual(alice.wait(ts.GM_RESULT)[2], words(10, -10, 0, 0) + words(1, 2, 0, 0))
+
+    def test_alone_the_round_ends_with_the_lost_board(self):
+        self.table(players=["alice"], cells=full_cells(11).hex())
+        alice = self.join(b"alice", 0)
+        alice.send(ts.GM_READY, words(0, 0))
+        alice.wait(ts.GM_GAME_START)
+        alice.send(ts.GM_LAUNCH, launch(0, 90, 5, 11, 3))
+        self.assertEqual(alice.wait(ts.GM_PLAYER_FINISHED)[2], words(0, 1))
+        self.assertEqual(alice.wait(ts.GM_RESULT)[2], words(0, 0, 0, 0) + words(1, 0, 0, 0))
+
+    def test_absent_listed_players_are_emptied_at_the_start(self):
+        self.table(players=["alice", "bob", "carol"])
+        alice = self.join(b"alice", 0)
+        alice.send(ts.GM_READY, words(0, 0))
+        alice.wait(ts.GM_GAME_START)
+        self.assertEqual(alice.wait(ts.GM_SEAT_STATUS)[2], words(0, 8, 8, 0))
+
+    def test_a_late_watcher_gets_the_running_boards(self):
+        alice, bob, eve = self.round_of_two()
+        alice.wait(ts.GM_GAME_START)
+        alice.send(ts.GM_LAUNCH, launch(0, 90, 5, 9, 3))
+        bob.wait(ts.GM_LAUNCH)
+        late = self.join(b"zed", 6)
+        self.assertEqual(late.wait(ts.GM_SEAT_STATUS)[2], words(1, 1, 0, 0))
+        _, _, reset = late.wait(ts.GM_BOARD_RESET)
+        self.assertEqual(struct.unpack_from("<III", reset), (0, 0, 1))
+        self.assertEqual(reset[12 + (9 * 8 + 3) * 2], 5)
+        self.assertIsNotNone(late.wait(ts.GM_BOARD_RESET))
+
+    def test_frames_that_do_not_fit_end_the_connection_not_the_table(self):
+        self.table()
+        alice, bob = self.join(b"alice", 0), self.join(b"bob", 1)
+        alice.sock.sendall(struct.pack("<II", ts.GM_PET, ts.MAX_BODY + 1))
+        time.sleep(0.3)
+        self.assertFalse(self.t.state()["players"][0]["connected"])
+        again = self.join(b"alice", 0)
+        self.assertEqual(again.reply[0], 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
