@@ -172,6 +172,17 @@ int CODStatic::SetBkMode(int mode)
     return old;
 }
 
+void CODStatic::SetBkImage(const char* description)
+{
+    m_bkImg.Set(description ? description : "");
+    if (m_bkMode.value == 1) {
+        ODLoadImageByName(m_bkImg.value, &m_image);
+        m_image.SetDrawMode(CODImage::DRAW_TILED);
+        if (m_hWnd)
+            Invalidate();
+    }
+}
+
 // ---- geometry ----
 
 void CODStatic::InnerRect(RECT* out) const

@@ -31,6 +31,9 @@ public:
     void SetTextFont(LOGFONT* font);
     void SetMoverText(const char* text);
     int SetBkMode(int mode);
+    // The background image's description, as set by the program; loaded now in mode 1.
+    void SetBkImage(const char* description);
+    CODImage* GetBkImage() { return &m_image; }
     void AutoSize(SIZE* out, BOOL byText);
     void CaptureBackground(CDC* parentImage);
     CString GetTipText() const { return m_lastTip; }
