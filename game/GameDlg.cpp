@@ -10,6 +10,7 @@
 #include "HelpDlg.h"
 #include "PetDlg.h"
 #include "MusicPlayer.h"
+#include "ODMsgDlg.h"
 #include "ODTheme.h"
 #include "VnFileVersion.h"
 #include "VnMsgBox.h"
@@ -493,7 +494,9 @@ BOOL CGameDlg::CloseRefused()
 void CGameDlg::OnClose()
 {
     if (CloseRefused()) {
-        ShowMsgBoxId(IDS_ROUND_RUNNING, MB_OK, 0);
+        CString text;
+        text.LoadString(IDS_ROUND_RUNNING);
+        ODMessageBox(text, "", MB_OK, 0, FALSE, this);
         if (fullScreen)
             LeaveFullScreen(TRUE);
         return;
@@ -541,7 +544,7 @@ void CGameDlg::CheatNotice(LPCSTR word)
     CString fmt, text;
     fmt.LoadString(IDS_CHEAT_NOTICE);
     text.Format(fmt, (LPCSTR)word);
-    ShowMsgBox(text, MB_OK, 0);
+    ODMessageBox(text, "", MB_OK, 0, FALSE, m_hWnd ? this : NULL);
     StopMusic();
     // The modal loop ends with the close and the program's exit code is then 0.
     CloseTable();

@@ -10,8 +10,8 @@
 
 #include "ChatDlg.h"
 #include "GameApp.h"
+#include "ODMsgDlg.h"
 #include "RoundRules.h"
-#include "VnMsgBox.h"
 
 #define IDS_BACK_TO_SEAT 8
 #define IDS_READY 31
@@ -135,7 +135,7 @@ void CGameDlg::OnBackToSeat()
     JoinTeam(0);
     CString text;
     text.LoadString(IDS_BACK_TO_SEAT);
-    ShowMsgBox(text, MB_OK, 0);
+    ODMessageBox(text, "", MB_OK, 0, FALSE, this);
     theApp.players[0].status = 1;
     boards[0].SetLayout(NULL, 0, 0, 0);
     SetPlayerExpression(0, TRUE);

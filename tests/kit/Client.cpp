@@ -131,6 +131,11 @@ bool IsMessageBox(HWND hWnd)
     return ::GetDlgItem(hWnd, kMsgBoxTextId) != NULL;
 }
 
+bool IsThemedMessageBox(HWND hWnd)
+{
+    return ::GetPropA(hWnd, "ODDialog") != NULL && ::GetDlgItem(hWnd, kThemedBoxTextId) != NULL;
+}
+
 int RunTestAlone(const char* fullName, const char* envVar, DWORD ms)
 {
     char exe[MAX_PATH];

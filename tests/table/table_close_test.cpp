@@ -1,4 +1,4 @@
-// The server's cheat notice reaching the real client's table window: the notice's box, then
+// The server's cheat notice reaching the real client's table window: the notice's themed box, then
 // the goodbye to the server, the connection closed and the program ending with code 0,
 // whether the notice waited for the window or found it up.
 #include <windows.h>
@@ -53,10 +53,10 @@ TEST(TableClose, CheatNoticeShowsTheTextSaysGoodbyeAndEndsWithCodeZero)
         std::string notice = PeerSession::Msg(GM_CHEAT_NOTICE, PeerSession::Hex(&c.kind, 1), 0);
         EXPECT_TRUE(JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + notice + "]"), "ok"));
 
-        HWND box = WaitForWindow(clientPid, 15000, IsMessageBox);
+        HWND box = WaitForWindow(clientPid, 15000, IsThemedMessageBox);
         ASSERT_TRUE(box != NULL) << "no notice box";
         char text[256] = "";
-        GetDlgItemTextA(box, kMsgBoxTextId, text, sizeof text);
+        GetDlgItemTextA(box, kThemedBoxTextId, text, sizeof text);
         EXPECT_NE(strstr(text, c.word), nullptr) << text;
         // Nothing is sent and the program stays while the box is up.
         EXPECT_EQ(WaitForSingleObject(client, 300), (DWORD)WAIT_TIMEOUT);

@@ -306,12 +306,12 @@ TEST_F(TableWindow, RunsItsTimersDrawsItsLayersAndRefusesToCloseDuringTheRound)
     EXPECT_EQ(back.right - back.left, TEST_TABLE_W);
     EXPECT_TRUE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST);
 
-    // The round runs now: the close is refused with string 18 and the table stays.
+    // The round runs now: the close is refused with string 18 in the themed box and the table stays.
     PostMessageA(w, WM_CLOSE, 0, 0);
-    HWND box = WaitWindow(run.pid, true, 10000);
+    HWND box = tvkit::WaitForWindow(run.pid, 10000, tvkit::IsThemedMessageBox);
     ASSERT_TRUE(box) << "no refusal";
     char text[256] = "", want[256] = "";
-    GetDlgItemTextA(box, MSGBOX_TEXT, text, sizeof text);
+    GetDlgItemTextA(box, tvkit::kThemedBoxTextId, text, sizeof text);
     HMODULE res = LoadLibraryExA((tvkit::ProgramFolder() + "Tessavune_Res.dll").c_str(), NULL, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(res);
     LoadStringA(res, IDS_ROUND_RUNNING, want, sizeof want);

@@ -12,6 +12,7 @@
 namespace tvkit {
 
 const int kMsgBoxTextId = 29811;  // the framework message box's text control
+const int kThemedBoxTextId = 1002;  // the themed message box's text static in the default theme
 
 // The command-line launch arguments for a game server on 127.0.0.1:port.
 std::vector<std::string> LaunchArgs(int port, const char* seat = "3",
@@ -34,6 +35,8 @@ void FinishProcess(PROCESS_INFORMATION& pi, DWORD ms = 10000);
 HWND WaitForWindow(DWORD pid, DWORD ms, const std::function<bool(HWND)>& match = nullptr);
 // The framework message box: a window that holds its text control.
 bool IsMessageBox(HWND hWnd);
+// The control library's themed message box: a themed dialog that holds its text static.
+bool IsThemedMessageBox(HWND hWnd);
 
 // Runs this test program again for the one test fullName ("Suite.Test") with envVar set to 1,
 // and returns its exit code (-1 when it cannot start). For what a process does only once, such
