@@ -30,6 +30,7 @@ BEGIN_MESSAGE_MAP(CODEdit, CWnd)
     ON_MESSAGE(WM_COPY, OnCopy)
     ON_MESSAGE(WM_PASTE, OnPaste)
     ON_WM_CONTEXTMENU()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,11 +55,24 @@ void RegisterEditClass()
 
 bool KeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
 
+void BuiltInFont(LOGFONT* f)
+{
+    memset(f, 0, sizeof(*f));
+    f->lfHeight = -12;
+    f->lfWeight = 400;
+    f->lfCharSet = 134;
+    f->lfOutPrecision = 3;
+    f->lfClipPrecision = 2;
+    f->lfQuality = 1;
+    f->lfPitchAndFamily = 2;
+    ODCopyText(f->lfFaceName, sizeof(f->lfFaceName), "宋体");
+}
+
 }  // namespace
 
 CODEdit::CODEdit()
-    : m_style(0), m_caretShown(FALSE), m_focused(FALSE), m_dragging(FALSE), m_dragOrigin(0), m_scroll(0),
-      m_glyphGap(1)
+    : m_fontSet(FALSE), m_themeFont(FALSE), m_style(0), m_caretShown(FALSE), m_focused(FALSE), m_dragging(FALSE),
+      m_dragOrigin(0), m_scroll(0), m_glyphGap(1)
 {
     RegisterEditClass();
     const ODEditDefaults& d = g_odEditDefaults;
@@ -77,20 +91,13 @@ CODEdit::CODEdit()
     m_pwdChar.Init(d.PwdChar);
     m_bkImg.Init(d.BkImg);
     m_pwdImg.Init(d.PwdImg);
+    m_fontDesc.Init(d.TextFont);
     m_menuCut.Init(d.MenuCut);
     m_menuCopy.Init(d.MenuCopy);
     m_menuPaste.Init(d.MenuPaste);
     m_menuClear.Init(d.MenuClear);
     m_menuSelAll.Init(d.MenuSelAll);
-    memset(&m_font, 0, sizeof(m_font));
-    m_font.lfHeight = -12;
-    m_font.lfWeight = 400;
-    m_font.lfCharSet = 134;
-    m_font.lfOutPrecision = 3;
-    m_font.lfClipPrecision = 2;
-    m_font.lfQuality = 1;
-    m_font.lfPitchAndFamily = 2;
-    ODCopyText(m_font.lfFaceName, sizeof(m_font.lfFaceName), "宋体");
+    BuiltInFont(&m_font);
     int half = d.BorderWidth / 2;
     m_margin = (half < 1 ? 0 : half) + 2;
 }
@@ -125,6 +132,7 @@ int CODEdit::OnCreate(LPCREATESTRUCT cs)
     ODSetWindowProps(m_hWnd, "ODEdit", ODPROP_EDIT);
     if (!IsPassword())
         m_edit.SetText(cs->lpszName);
+    MakeTooltip();
     return 0;
 }
 
@@ -169,8 +177,29 @@ void CODEdit::NotifyChange()
 void CODEdit::TakeDialogFont()
 {
     LOGFONT lf;
-    if (ODFindDialogFont(m_hWnd, &lf))
+    if (!m_fontSet && !m_themeFont && ODFindDialogFont(m_hWnd, &lf))
         m_font = lf;
+}
+
+// The theme's TextFont replaces the dialog font; a theme without a valid one gives it back.
+void CODEdit::ApplyThemeFont()
+{
+    if (m_fontSet)
+        return;
+    ODFontDesc desc;
+    if (ODParseFontDesc(m_fontDesc.value, &desc)) {
+        BuiltInFont(&m_font);
+        ODCopyText(m_font.lfFaceName, sizeof(m_font.lfFaceName), desc.face);
+        m_font.lfHeight = desc.height;
+        m_font.lfWeight = desc.weight;
+        m_font.lfCharSet = (BYTE)desc.charset;
+        m_themeFont = TRUE;
+    } else if (m_themeFont) {
+        m_themeFont = FALSE;
+        BuiltInFont(&m_font);
+        if (m_hWnd)
+            TakeDialogFont();
+    }
 }
 
 void CODEdit::SetLogFont(LOGFONT* font, BOOL repaint)
@@ -178,8 +207,43 @@ void CODEdit::SetLogFont(LOGFONT* font, BOOL repaint)
     if (!font)
         return;
     m_font = *font;
+    m_fontSet = TRUE;
     if (repaint && m_hWnd)
         Invalidate();
+}
+
+void CODEdit::MakeTooltip()
+{
+    if (m_tooltip.m_hWnd || !m_hWnd || m_tipText.IsEmpty())
+        return;
+    m_tooltip.RemoveAllTools();
+    if (m_tooltip.Create(this, FALSE)) {
+        m_tooltip.AddTool(this, m_tipText);
+        m_tooltip.Activate(TRUE);
+    }
+}
+
+void CODEdit::SetTipText(const char* text)
+{
+    m_tipText = text ? text : "";
+    MakeTooltip();
+}
+
+// The tooltip's owner is the edit's top-level window, which outlives the edit.
+void CODEdit::OnDestroy()
+{
+    if (m_tooltip.m_hWnd)
+        m_tooltip.DestroyWindow();
+    CWnd::OnDestroy();
+}
+
+BOOL CODEdit::PreTranslateMessage(MSG* msg)
+{
+    if (m_tooltip.m_hWnd) {
+        m_tooltip.UpdateTipText(m_tipText, this, 0);
+        m_tooltip.RelayEvent(msg);
+    }
+    return CWnd::PreTranslateMessage(msg);
 }
 
 void CODEdit::ApplyTheme()
@@ -198,6 +262,8 @@ void CODEdit::ApplyTheme()
     m_pwdChar.Apply(d.PwdChar);
     m_bkImg.Apply(d.BkImg);
     m_pwdImg.Apply(d.PwdImg);
+    m_fontDesc.Apply(d.TextFont);
+    ApplyThemeFont();
     m_menuCut.Apply(d.MenuCut);
     m_menuCopy.Apply(d.MenuCopy);
     m_menuPaste.Apply(d.MenuPaste);

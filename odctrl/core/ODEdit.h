@@ -12,6 +12,7 @@
 #include "ODImage.h"
 #include "ODMenu.h"
 #include "ODTheme.h"
+#include "ODTooltip.h"
 
 enum {
     ODEDIT_TIMER_CARET = 9001,
@@ -54,7 +55,14 @@ public:
     void Cut();
     void Paste();
     void SelectAll() { SetSel(0, -1); }
+    // The program's font: the theme's TextFont and the dialog font no longer replace it.
     void SetLogFont(LOGFONT* font, BOOL repaint);
+    const LOGFONT& GetLogFont() const { return m_font; }
+    // The tooltip's text for the edit; the tooltip is made on the first text for a window.
+    void SetTipText(const char* text);
+    const CString& GetTipText() const { return m_tipText; }
+    CODTooltip* GetTooltip() { return &m_tooltip; }
+    BOOL PreTranslateMessage(MSG* msg) override;
     // The byte index under x (relative to the text area).
     int HitTest(int x);
 
@@ -95,11 +103,14 @@ protected:
     afx_msg LRESULT OnCopy(WPARAM, LPARAM);
     afx_msg LRESULT OnPaste(WPARAM, LPARAM);
     afx_msg void OnContextMenu(CWnd* wnd, CPoint pos);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     void InnerRect(RECT* out) const;
     void TakeDialogFont();
+    void ApplyThemeFont();
+    void MakeTooltip();
     bool IsPassword() const { return (m_style & ES_PASSWORD) != 0; }
     bool IsReadOnly() const { return (GetSafeHwnd() ? GetStyle() : m_style) & ES_READONLY; }
     bool UsesImages() const { return IsPassword() && m_usePwdImg.value && !m_pwdImage.IsEmpty(); }
@@ -117,8 +128,11 @@ private:
     CODThemeProp<int> m_caretWidth, m_borderWidth, m_usePwdImg, m_bkMode;
     CODThemeText<8> m_pwdChar;
     CODThemeText<ODIMAGE_DESC_SIZE> m_bkImg, m_pwdImg;
+    CODThemeText<ODFONT_DESC_SIZE> m_fontDesc;  // TextFont: face,height[,weight[,charset]]
     CODThemeText<ODEDIT_MENU_TEXT_SIZE> m_menuCut, m_menuCopy, m_menuPaste, m_menuClear, m_menuSelAll;
     LOGFONT m_font;
+    BOOL m_fontSet;      // the program set the font
+    BOOL m_themeFont;    // the font came from TextFont
     DWORD m_style;
     CODEditText m_edit;
     BOOL m_caretShown;
@@ -131,4 +145,6 @@ private:
     CODImage m_bkImage;
     CODImage m_pwdImage;
     CODMenu m_menu;
+    CODTooltip m_tooltip;  // the edit is its one tool (id 0)
+    CString m_tipText;     // the tooltip's text
 };

@@ -95,6 +95,61 @@ void CODMenuItem::Draw(CDC* dc, const RECT* rect, int imageWidth, int textGap, i
     }
 }
 
+CODMenuColumn::CODMenuColumn() : m_first(0xFF0000), m_last(0xFF0000), m_thickness(20)
+{
+    m_gradient.SetColors(m_first, m_last);
+}
+
+CODMenuColumn::~CODMenuColumn()
+{
+    RemoveDecorations();
+}
+
+void CODMenuColumn::AddDecoration(CODImage* image, const RECT& rect)
+{
+    if (image) {
+        Decoration d = {image, rect};
+        m_decorations.push_back(d);
+    }
+}
+
+void CODMenuColumn::RemoveDecorations()
+{
+    for (Decoration& d : m_decorations)
+        delete d.image;
+    m_decorations.clear();
+}
+
+void CODMenuColumn::SetColors(COLORREF first, COLORREF last)
+{
+    m_first = first;
+    m_last = last;
+    m_gradient.SetColors(first, last);
+}
+
+void CODMenuColumn::Draw(CDC* dc, const RECT* band, BOOL vertical)
+{
+    if (!m_bkImage.IsEmpty()) {
+        m_bkImage.Draw(dc, band, 0);
+    } else {
+        m_gradient.SetDirection(vertical ? 2 : 0);
+        m_gradient.Fill(dc, *band, 0, -1, 0);
+    }
+    for (Decoration& d : m_decorations)
+        if (!d.image->IsEmpty()) {
+            RECT r = d.rect;
+            ::OffsetRect(&r, band->left, band->top);
+            d.image->Draw(dc, &r, 0);
+        }
+    m_caption.Draw(dc, band);
+}
+
+void CODMenuColumn::Stop()
+{
+    m_bkImage.Stop(TRUE);
+    m_caption.Run(FALSE);
+}
+
 BEGIN_MESSAGE_MAP(CODMenu, CWnd)
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
@@ -133,6 +188,27 @@ CODMenu::CODMenu(BOOL autoDelete)
     BuildItemTable();
 }
 
+void CODMenu::SetDefaultTip(const char* tip)
+{
+    m_defaultTip = m_tip = tip ? tip : "";
+}
+
+void CODMenu::EnableBand(int band, BOOL on)
+{
+    if (band >= 0 && band < ODMENU_BANDS)
+        m_bandOn[band] = on;
+}
+
+int CODMenu::AddAnimatedImage(CODImage* image)
+{
+    if (!image)
+        return -1;
+    m_animated.push_back(image);
+    int id = (int)m_animated.size() - 1;
+    image->SetOwner(this, (UINT)id, TRUE);
+    return id;
+}
+
 CODMenu::~CODMenu()
 {
     m_autoDelete = FALSE;
@@ -159,6 +235,10 @@ void CODMenu::ResetLayout(int inset)
     m_hotColumn = m_hotItem = -1;
     m_delay = 500;
     m_sepIndent = TRUE;
+    for (int b = 0; b < ODMENU_BANDS; b++)
+        m_bandOn[b] = FALSE;
+    m_openPoint.x = m_openPoint.y = 0;
+    m_closeColumn = m_closeItem = -1;
     m_lastPoint.x = m_lastPoint.y = -32768;
 }
 
@@ -218,8 +298,23 @@ BOOL CODMenu::Create(CWnd* owner, int columns, BOOL topmost)
     DeleteItems();
     m_items.assign(columns, std::vector<CODMenuItem*>());
     m_subs.assign(columns, std::vector<CODMenu*>());
+    m_defaultTip = m_tip;
+    if (!m_tooltip.m_hWnd) {
+        m_tooltip.RemoveAllTools();
+        if (m_tooltip.Create(this, FALSE)) {
+            m_tooltip.AddTool(this, m_tip);
+            m_tooltip.Activate(TRUE);
+        }
+    } else {
+        m_tooltip.UpdateTipText(m_tip, this, 0);
+    }
     for (int i = 0; i < ODBORDER_IMAGES; i++)
         GetImage(i)->SetOwner(this, 0, FALSE);
+    m_bkImage.SetOwner(this, ODMENU_TIMER_BKIMAGE, TRUE);
+    for (int b = 0; b < ODMENU_BANDS; b++) {
+        m_bands[b].m_bkImage.SetOwner(this, ODMENU_TIMER_BAND_IMAGE + b, TRUE);
+        m_bands[b].m_caption.SetOwner(this, ODMENU_TIMER_BAND_CAPTION + b, TRUE);
+    }
     ApplyTheme();
     LOGFONT lf;
     HFONT font = ownerWnd ? (HFONT)::SendMessageA(ownerWnd, WM_GETFONT, 0, 0) : NULL;
@@ -386,16 +481,29 @@ void CODMenu::Show(UINT flags, int x, int y, CWnd* notify)
             }
         }
         SetWidths(NULL, &w);
+        for (int b = 0; b < ODMENU_BANDS; b++)
+            if (m_bandOn[b] && !m_bands[b].m_bkImage.IsEmpty()) {
+                SIZE z = m_bands[b].m_bkImage.GetFrameSize();
+                m_bands[b].m_thickness = b < ODMENU_BAND_LEFT ? z.cy : z.cx;
+            }
     }
     Measure();
     int columns = GetColumnCount();
     int cx = columns * m_columnWidth + (columns > 0 ? (columns - 1) * m_dividerWidth : 0) + w.left + w.right;
     int cy = m_menuHeight + w.top + w.bottom;
+    for (int b = 0; b < ODMENU_BANDS; b++)
+        if (m_bandOn[b])
+            (b < ODMENU_BAND_LEFT ? cy : cx) += m_bands[b].m_thickness;
     for (auto& column : m_items)
         for (CODMenuItem* item : column)
             if (item && item->m_state == 2)
                 item->m_state = 0;
     m_hotColumn = m_hotItem = -1;
+    m_closeColumn = m_closeItem = -1;
+    m_bkImage.SetDrawMode(CODImage::DRAW_TILED);
+    for (int b = 0; b < ODMENU_BANDS; b++)
+        if (m_bandOn[b] && !m_bands[b].m_bkImage.IsEmpty())
+            m_bands[b].m_bkImage.SetDrawMode(CODImage::DRAW_TILED);
     APPBARDATA bar;
     memset(&bar, 0, sizeof(bar));
     bar.cbSize = sizeof(bar);
@@ -422,7 +530,7 @@ void CODMenu::Show(UINT flags, int x, int y, CWnd* notify)
     ::SetFocus(m_hWnd);
 }
 
-void CODMenu::ContentRect(RECT* out) const
+void CODMenu::InnerRect(RECT* out) const
 {
     ::GetClientRect(m_hWnd, out);
     RECT w;
@@ -431,6 +539,35 @@ void CODMenu::ContentRect(RECT* out) const
     out->top += w.top;
     out->right -= w.right;
     out->bottom -= w.bottom;
+}
+
+// The top and bottom bands run the whole width; the side bands lie between them.
+void CODMenu::BandRect(int band, RECT* out) const
+{
+    RECT in;
+    InnerRect(&in);
+    int t[ODMENU_BANDS];
+    for (int b = 0; b < ODMENU_BANDS; b++)
+        t[b] = m_bandOn[b] ? m_bands[b].m_thickness : 0;
+    switch (band) {
+    case ODMENU_BAND_TOP: SetRect(out, in.left, in.top, in.right, in.top + t[0]); break;
+    case ODMENU_BAND_BOTTOM: SetRect(out, in.left, in.bottom - t[1], in.right, in.bottom); break;
+    case ODMENU_BAND_LEFT: SetRect(out, in.left, in.top + t[0], in.left + t[2], in.bottom - t[1]); break;
+    default: SetRect(out, in.right - t[3], in.top + t[0], in.right, in.bottom - t[1]); break;
+    }
+}
+
+void CODMenu::ContentRect(RECT* out) const
+{
+    InnerRect(out);
+    if (m_bandOn[ODMENU_BAND_TOP])
+        out->top += m_bands[ODMENU_BAND_TOP].m_thickness;
+    if (m_bandOn[ODMENU_BAND_BOTTOM])
+        out->bottom -= m_bands[ODMENU_BAND_BOTTOM].m_thickness;
+    if (m_bandOn[ODMENU_BAND_LEFT])
+        out->left += m_bands[ODMENU_BAND_LEFT].m_thickness;
+    if (m_bandOn[ODMENU_BAND_RIGHT])
+        out->right -= m_bands[ODMENU_BAND_RIGHT].m_thickness;
 }
 
 BOOL CODMenu::GetItemRect(int column, int item, RECT* out, int inflate) const
@@ -465,6 +602,12 @@ void CODMenu::OnPaint()
     GetClientRect(&client);
     CODBufferDC dc(&paint, &client);
     CODBorder::Draw(&dc, &client, 0);
+    for (int b = 0; b < ODMENU_BANDS; b++)
+        if (m_bandOn[b]) {
+            RECT r;
+            BandRect(b, &r);
+            m_bands[b].Draw(&dc, &r, b >= ODMENU_BAND_LEFT);
+        }
     RECT content;
     ContentRect(&content);
     for (int c = 0; c < GetColumnCount(); c++) {
@@ -473,6 +616,11 @@ void CODMenu::OnPaint()
         RECT rest = {strip.right, content.top, left + m_columnWidth, content.bottom};
         dc.FillSolidRect(&strip, m_imageBk.value);
         dc.FillSolidRect(&rest, m_textBk.value);
+    }
+    if (!m_bkImage.IsEmpty())
+        m_bkImage.Draw(&dc, &content, 0);
+    for (int c = 0; c < GetColumnCount(); c++) {
+        int left = content.left + c * (m_columnWidth + m_dividerWidth);
         for (int i = 0; i < GetItemCount(c); i++) {
             RECT r;
             GetItemRect(c, i, &r, 0);
@@ -523,6 +671,11 @@ void CODMenu::OnMouseMove(UINT flags, CPoint point)
         m_tracking = _TrackMouseEvent(&t);
     }
     m_hotColumn = m_hotItem = -1;
+    // Away from every item the default tip shows, not the last item's.
+    m_tip.Empty();
+    RECT window, content;
+    ::GetWindowRect(m_hWnd, &window);
+    ContentRect(&content);
     for (int c = 0; c < GetColumnCount(); c++)
         for (int i = 0; i < GetItemCount(c); i++) {
             CODMenuItem* item = m_items[c][i];
@@ -533,19 +686,42 @@ void CODMenu::OnMouseMove(UINT flags, CPoint point)
             if (::PtInRect(&r, point)) {
                 m_hotColumn = c;
                 m_hotItem = i;
+                m_tip = item->m_tip;
                 if (item->m_state != 2) {
                     item->m_state = 2;
                     InvalidateRect(&r);
                     if (item->m_leftImage)
                         item->m_leftImage->Play();
                 }
+                if (m_subs[c][i]) {
+                    if (m_closeColumn == c && m_closeItem == i) {
+                        KillTimer(ODMENU_TIMER_CLOSE);
+                        m_closeColumn = m_closeItem = -1;
+                    }
+                    RECT exact;
+                    GetItemRect(c, i, &exact, 0);
+                    int columnLeft = content.left + c * (m_columnWidth + m_dividerWidth);
+                    m_openPoint.x = window.left + columnLeft + m_columnWidth;
+                    m_openPoint.y = window.top + exact.top;
+                    SetTimer(ODMENU_TIMER_OPEN, m_delay, NULL);
+                }
             } else if (item->m_state == 2) {
                 item->m_state = item->m_marked ? 1 : 0;
                 InvalidateRect(&r);
                 if (item->m_leftImage)
                     item->m_leftImage->Stop(TRUE);
+                CODMenu* sub = m_subs[c][i];
+                if (sub && sub->m_hWnd && sub->IsWindowVisible()) {
+                    m_closeColumn = c;
+                    m_closeItem = i;
+                    SetTimer(ODMENU_TIMER_CLOSE, m_delay, NULL);
+                }
             }
         }
+    if (m_tip.IsEmpty())
+        m_tip = m_defaultTip;
+    if (m_hotItem < 0)
+        KillTimer(ODMENU_TIMER_OPEN);
 }
 
 void CODMenu::OnMouseLeave()
@@ -622,10 +798,16 @@ void CODMenu::HideSubmenus()
 {
     for (auto& column : m_subs)
         for (CODMenu* sub : column)
-            if (sub && sub->m_hWnd) {
-                sub->HideSubmenus();
-                sub->ShowWindow(SW_HIDE);
-            }
+            HideSubmenu(sub);
+}
+
+// The deepest menus first.
+void CODMenu::HideSubmenu(CODMenu* sub)
+{
+    if (sub && sub->m_hWnd) {
+        sub->HideSubmenus();
+        sub->ShowWindow(SW_HIDE);
+    }
 }
 
 void CODMenu::SkipSeparators(int column, int* item, bool down) const
@@ -728,17 +910,35 @@ void CODMenu::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 void CODMenu::OnTimer(UINT id)
 {
-    if (id == ODMENU_TIMER_OPEN || id == ODMENU_TIMER_CLOSE) {
+    if (id < m_animated.size()) {
+        m_animated[id]->Tick();
+    } else if (id >= ODMENU_TIMER_BAND_IMAGE && id < ODMENU_TIMER_BAND_IMAGE + ODMENU_BANDS) {
+        if (m_bandOn[id - ODMENU_TIMER_BAND_IMAGE])
+            m_bands[id - ODMENU_TIMER_BAND_IMAGE].m_bkImage.Tick();
+    } else if (id >= ODMENU_TIMER_BAND_CAPTION && id < ODMENU_TIMER_BAND_CAPTION + ODMENU_BANDS) {
+        if (m_bandOn[id - ODMENU_TIMER_BAND_CAPTION])
+            m_bands[id - ODMENU_TIMER_BAND_CAPTION].m_caption.Tick();
+    } else if (id == ODMENU_TIMER_BKIMAGE) {
+        m_bkImage.Tick();
+    } else if (id == ODMENU_TIMER_OPEN) {
         KillTimer(id);
         HideSubmenus();
-        return;
+        CODMenu* sub = GetSubmenu(m_hotColumn, m_hotItem);
+        if (sub && sub->m_hWnd && IsWindowVisible())
+            sub->Show(0, m_openPoint.x, m_openPoint.y, m_notify);
+    } else if (id == ODMENU_TIMER_CLOSE) {
+        KillTimer(id);
+        HideSubmenu(GetSubmenu(m_closeColumn, m_closeItem));
+        m_closeColumn = m_closeItem = -1;
+        ::SetFocus(m_hWnd);
+    } else {
+        CWnd::OnTimer(id);
     }
-    CWnd::OnTimer(id);
 }
 
 BOOL CODMenu::OwnsWindow(HWND w)
 {
-    if (w == m_hWnd)
+    if (w == m_hWnd || (w != NULL && w == m_tooltip.m_hWnd))
         return TRUE;
     for (auto& column : m_subs)
         for (CODMenu* sub : column)
@@ -757,6 +957,15 @@ void CODMenu::OnKillFocus(CWnd* next)
         top->DestroyWindow();
 }
 
+BOOL CODMenu::PreTranslateMessage(MSG* msg)
+{
+    if (m_tooltip.m_hWnd) {
+        m_tooltip.UpdateTipText(m_tip, this, 0);
+        m_tooltip.RelayEvent(msg);
+    }
+    return CWnd::PreTranslateMessage(msg);
+}
+
 LRESULT CODMenu::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT r = CWnd::DefWindowProc(message, wParam, lParam);
@@ -772,8 +981,15 @@ void CODMenu::OnDestroy()
     m_destroying = TRUE;
     KillTimer(ODMENU_TIMER_OPEN);
     KillTimer(ODMENU_TIMER_CLOSE);
+    m_bkImage.Stop(TRUE);
     if (!m_parentMenu && m_ownerWnd && ::IsWindow(m_ownerWnd) && ::GetFocus() == m_hWnd)
         ::SetFocus(m_ownerWnd);
+    for (int b = 0; b < ODMENU_BANDS; b++)
+        if (m_bandOn[b])
+            m_bands[b].Stop();
+    for (CODImage* image : m_animated)
+        delete image;
+    m_animated.clear();
     for (auto& column : m_subs)
         for (CODMenu* sub : column)
             if (sub) {
@@ -783,6 +999,8 @@ void CODMenu::OnDestroy()
                     delete sub;
             }
     DeleteItems();
+    if (m_tooltip.m_hWnd)
+        m_tooltip.DestroyWindow();
     CWnd::OnDestroy();
 }
 

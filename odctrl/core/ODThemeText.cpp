@@ -21,6 +21,75 @@ int ODAtoi(const char* value) {
     return (int)(negative ? 0u - n : n);
 }
 
+namespace {
+
+// [begin, end) without blanks at either end.
+void Trim(const char** begin, const char** end) {
+    while (*begin < *end && (**begin == ' ' || **begin == '\t'))
+        ++*begin;
+    while (*end > *begin && ((*end)[-1] == ' ' || (*end)[-1] == '\t'))
+        --*end;
+}
+
+// An optional sign (when allowed) and one to four digits, nothing else.
+bool StrictInt(const char* begin, const char* end, bool sign, int* out) {
+    bool negative = false;
+    if (sign && begin < end && (*begin == '-' || *begin == '+'))
+        negative = *begin++ == '-';
+    if (begin == end || end - begin > 4)
+        return false;
+    int n = 0;
+    for (const char* p = begin; p < end; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        n = n * 10 + (*p - '0');
+    }
+    *out = negative ? -n : n;
+    return true;
+}
+
+}  // namespace
+
+BOOL ODParseFontDesc(const char* description, ODFontDesc* out) {
+    if (!description || !out)
+        return FALSE;
+    const char* fields[4][2];
+    int count = 0;
+    const char* p = description;
+    for (;;) {
+        const char* comma = strchr(p, ',');
+        const char* end = comma ? comma : p + strlen(p);
+        if (count == 4)
+            return FALSE;
+        fields[count][0] = p;
+        fields[count][1] = end;
+        Trim(&fields[count][0], &fields[count][1]);
+        count++;
+        if (!comma)
+            break;
+        p = comma + 1;
+    }
+    if (count < 2)
+        return FALSE;
+    size_t faceLength = (size_t)(fields[0][1] - fields[0][0]);
+    if (faceLength == 0 || faceLength >= ODFONT_FACE_SIZE)
+        return FALSE;
+    ODFontDesc d;
+    memcpy(d.face, fields[0][0], faceLength);
+    d.face[faceLength] = 0;
+    d.weight = 400;
+    d.charset = 134;
+    if (!StrictInt(fields[1][0], fields[1][1], true, &d.height) || d.height == 0 || d.height > 1000 ||
+        d.height < -1000)
+        return FALSE;
+    if (count > 2 && (!StrictInt(fields[2][0], fields[2][1], false, &d.weight) || d.weight > 1000))
+        return FALSE;
+    if (count > 3 && (!StrictInt(fields[3][0], fields[3][1], false, &d.charset) || d.charset > 255))
+        return FALSE;
+    *out = d;
+    return TRUE;
+}
+
 int ODParseThemeInt(const char* value, int def) {
     if (!value || !*value)
         return def;

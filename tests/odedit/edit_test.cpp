@@ -320,4 +320,83 @@ TEST(ODEdit, ADragSelectsWholeCharactersAndTheSelectionIsDrawn)
     EXPECT_EQ(0, after);
 }
 
+// The theme's TextFont (face,height[,weight[,charset]]) replaces the dialog font; a value that
+// does not read leaves the dialog font; the program's own font outlasts a theme change.
+TEST(ODEdit, TheThemesTextFontReplacesTheDialogFontUnlessTheProgramSetOne)
+{
+    ODEditDefaults saved = g_odEditDefaults;
+    LOGFONT dialogFont;
+    {
+        strcpy(g_odEditDefaults.TextFont, "");
+        EditFixture f;
+        dialogFont = f.edit.GetLogFont();
+    }
+    struct Row { const char* desc; bool themed; const char* face; LONG height, weight; BYTE charset; } rows[] = {
+        {"Arial,-15", true, "Arial", -15, 400, 134},
+        {"Courier New, 20, 700, 0", true, "Courier New", 20, 700, 0},
+        {"Arial 12", false, "", 0, 0, 0},
+        {"Arial,0", false, "", 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.desc);
+        strcpy(g_odEditDefaults.TextFont, r.desc);
+        EditFixture f;
+        const LOGFONT& lf = f.edit.GetLogFont();
+        if (r.themed) {
+            EXPECT_STREQ(lf.lfFaceName, r.face);
+            EXPECT_EQ(lf.lfHeight, r.height);
+            EXPECT_EQ(lf.lfWeight, r.weight);
+            EXPECT_EQ(lf.lfCharSet, r.charset);
+        } else {
+            EXPECT_STREQ(lf.lfFaceName, dialogFont.lfFaceName);
+            EXPECT_EQ(lf.lfHeight, dialogFont.lfHeight);
+        }
+    }
+    // A theme change: the new TextFont reaches an edit without a font of the program's, a
+    // theme without one gives the dialog font back, and the program's font stays.
+    strcpy(g_odEditDefaults.TextFont, "Arial,-15");
+    EditFixture themed, own;
+    LOGFONT mine = dialogFont;
+    strcpy(mine.lfFaceName, "Tahoma");
+    mine.lfHeight = -11;
+    own.edit.SetLogFont(&mine, TRUE);
+    strcpy(g_odEditDefaults.TextFont, "Arial,-18");
+    for (CODEdit* e : {(CODEdit*)&themed.edit, (CODEdit*)&own.edit})
+        SendMessageA(e->m_hWnd, ODChangeThemeMsg(), 0, 0);
+    EXPECT_EQ(themed.edit.GetLogFont().lfHeight, -18);
+    EXPECT_STREQ(own.edit.GetLogFont().lfFaceName, "Tahoma");
+    strcpy(g_odEditDefaults.TextFont, "");
+    SendMessageA(themed.edit.m_hWnd, ODChangeThemeMsg(), 0, 0);
+    EXPECT_STREQ(themed.edit.GetLogFont().lfFaceName, dialogFont.lfFaceName);
+    EXPECT_EQ(themed.edit.GetLogFont().lfHeight, dialogFont.lfHeight);
+    g_odEditDefaults = saved;
+}
+
+// The tooltip comes with the first tip text; a message through PreTranslateMessage gives its
+// one tool (the edit) the current text.
+TEST(ODEdit, TheTipTextReachesTheTooltipThroughPreTranslateMessage)
+{
+    EditFixture f;
+    EXPECT_TRUE(f.edit.GetTooltip()->m_hWnd == NULL);
+    f.edit.SetTipText("");
+    EXPECT_TRUE(f.edit.GetTooltip()->m_hWnd == NULL);
+    f.edit.SetTipText("Type a name");
+    CODTooltip* tip = f.edit.GetTooltip();
+    ASSERT_TRUE(tip->m_hWnd != NULL);
+    ASSERT_EQ(1, tip->GetToolCount());
+    f.edit.SetTipText("Up to 16 characters");
+    MSG m = {};
+    m.hwnd = f.edit.m_hWnd;
+    m.message = WM_MOUSEMOVE;
+    m.lParam = MAKELPARAM(5, 5);
+    EXPECT_FALSE(f.edit.PreTranslateMessage(&m));
+    CODToolInfo info;
+    ASSERT_TRUE(tip->GetTool(0, &info));
+    EXPECT_EQ(info.hWnd, f.edit.m_hWnd);
+    EXPECT_STREQ(info.text, "Up to 16 characters");
+    HWND tipWnd = tip->m_hWnd;
+    f.edit.DestroyWindow();
+    EXPECT_FALSE(IsWindow(tipWnd));
+}
+
 }  // namespace

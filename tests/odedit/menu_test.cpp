@@ -1,11 +1,15 @@
 // The popup menu under Wine: its window, placement, the click and Ctrl+digit rules, the keys,
-// closing and reuse, and a picture of the open menu.
+// closing and reuse, submenus opened and closed by the resting mouse, tips through the
+// tooltip, side bands, the background and animated images, and a picture of the open menu.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "ODMenu.h"
 #include "tvkit/MsgSeq.h"
@@ -22,6 +26,16 @@ void Pump()
         TranslateMessage(&m);
         DispatchMessageA(&m);
     }
+}
+
+// Dispatches this thread's messages for ms milliseconds.
+void PumpFor(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    do {
+        Pump();
+        Sleep(5);
+    } while (GetTickCount() - start < ms);
 }
 
 void SetCtrl(bool down)
@@ -281,6 +295,332 @@ TEST(ODMenu, TheOpenMenuAsShown)
             if (pic.At(x, y) == white)
                 taken++;
     EXPECT_EQ(0, taken);
+}
+
+// The menu's timers as recorded: (id) in order.
+std::vector<WPARAM> Timers(const MsgRecorder& rec, HWND menu)
+{
+    std::vector<WPARAM> ids;
+    for (const Msg& m : rec.Messages())
+        if (m.message == WM_TIMER && m.hwnd == menu && (m.flags & posted))
+            ids.push_back(m.wParam);
+    return ids;
+}
+
+// The pointer rests at the middle of an entry: the real pointer goes there, then the move.
+void RestOn(CODMenu& menu, int item)
+{
+    RECT r;
+    ASSERT_TRUE(menu.GetItemRect(0, item, &r, 0));
+    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    POINT screen = p;
+    ClientToScreen(menu.m_hWnd, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(menu.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
+}
+
+// A resting pointer opens an item's submenu once the delay ran (timer 60099), at the open
+// point: the column's right edge and the item's top. Leaving the item for another closes it
+// after the delay (timer 60999) and the menu takes the focus back; coming back in time keeps it.
+TEST(ODMenu, TheRestingPointerOpensAndClosesSubmenusAfterTheDelay)
+{
+    bool done = false;
+    for (int tries = 0; tries < 5 && !done; tries++) {
+        MenuFixture f({"one", "two", "three"});
+        f.menu.SetSubmenu(0, 1, &f.sub);
+        f.menu.SetDelay(60);
+        f.Open();
+        Pump();
+        // Another program's window may take the activation and close the menu: try again.
+        if (!f.menu.m_hWnd)
+            continue;
+        done = true;
+        MsgRecorder rec;
+        rec.Record(WM_TIMER);
+        rec.WatchControl(f.menu.m_hWnd);
+        RestOn(f.menu, 1);
+        EXPECT_FALSE(IsWindowVisible(f.sub.m_hWnd)) << "opened before the delay";
+        PumpFor(250);
+        ASSERT_TRUE(f.menu.m_hWnd != NULL);
+        EXPECT_EQ(Timers(rec, f.menu.m_hWnd), std::vector<WPARAM>{ODMENU_TIMER_OPEN});
+        EXPECT_TRUE(IsWindowVisible(f.sub.m_hWnd));
+        RECT menuWnd, subWnd, two, widths;
+        GetWindowRect(f.menu.m_hWnd, &menuWnd);
+        GetWindowRect(f.sub.m_hWnd, &subWnd);
+        f.menu.GetItemRect(0, 1, &two, 0);
+        f.menu.GetWidths(&widths);
+        RECT client;
+        GetClientRect(f.menu.m_hWnd, &client);
+        POINT open = f.menu.GetOpenPoint();
+        EXPECT_EQ(open.x, menuWnd.left + client.right - widths.right);
+        EXPECT_EQ(open.y, menuWnd.top + two.top);
+        EXPECT_EQ(subWnd.left, open.x);
+        EXPECT_EQ(subWnd.top, open.y);
+
+        // Away to "three" and back before the delay: the submenu stays.
+        rec.Clear();
+        RestOn(f.menu, 2);
+        int c, i;
+        f.menu.GetPendingClose(&c, &i);
+        EXPECT_EQ(std::make_pair(0, 1), std::make_pair(c, i));
+        RestOn(f.menu, 1);
+        f.menu.GetPendingClose(&c, &i);
+        EXPECT_EQ(-1, i);
+        PumpFor(250);
+        EXPECT_TRUE(IsWindowVisible(f.sub.m_hWnd));
+        EXPECT_EQ(Timers(rec, f.menu.m_hWnd), std::vector<WPARAM>{ODMENU_TIMER_OPEN});
+
+        // Away for good: closed after the delay, the focus back on the menu.
+        rec.Clear();
+        RestOn(f.menu, 0);
+        EXPECT_TRUE(IsWindowVisible(f.sub.m_hWnd));
+        PumpFor(250);
+        if (!f.menu.m_hWnd)
+            break;
+        EXPECT_FALSE(IsWindowVisible(f.sub.m_hWnd));
+        std::vector<WPARAM> timers = Timers(rec, f.menu.m_hWnd);
+        EXPECT_TRUE(std::find(timers.begin(), timers.end(), (WPARAM)ODMENU_TIMER_CLOSE) != timers.end());
+        EXPECT_EQ(GetFocus(), f.menu.m_hWnd);
+        f.menu.GetPendingClose(&c, &i);
+        EXPECT_EQ(-1, i);
+    }
+    EXPECT_TRUE(done);
+}
+
+// A move that finds no item with a submenu stops a pending open: nothing opens.
+TEST(ODMenu, LeavingTheItemsBeforeTheDelayOpensNothing)
+{
+    MenuFixture f({"one", "two"});
+    f.menu.SetSubmenu(0, 1, &f.sub);
+    f.menu.SetDelay(60);
+    f.Open();
+    Pump();
+    ASSERT_TRUE(f.menu.m_hWnd != NULL);
+    MsgRecorder rec;
+    rec.Record(WM_TIMER);
+    rec.WatchControl(f.menu.m_hWnd);
+    RestOn(f.menu, 1);
+    RECT client;
+    GetClientRect(f.menu.m_hWnd, &client);
+    POINT out = {client.right / 2, client.bottom + 30};
+    POINT screen = out;
+    ClientToScreen(f.menu.m_hWnd, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendMessageA(f.menu.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(out.x, out.y));
+    PumpFor(200);
+    EXPECT_TRUE(Timers(rec, f.menu.m_hWnd).empty());
+    EXPECT_FALSE(IsWindowVisible(f.sub.m_hWnd));
+}
+
+// The current tip follows the item under the mouse, the default tip elsewhere; a message
+// through PreTranslateMessage gives the tooltip's one tool (the menu) that text.
+TEST(ODMenu, TipsFollowTheItemUnderTheMouseThroughTheTooltip)
+{
+    MenuFixture f({});
+    f.menu.SetDefaultTip("menu tip");
+    f.menu.AppendItem("one", 1, "first tip", 0, 0);
+    f.menu.AppendItem("", 0, "", 0, 0);
+    f.menu.AppendItem("two", 2, "", 0, 0);
+    f.Open();
+    Pump();
+    ASSERT_TRUE(f.menu.m_hWnd != NULL);
+    CODTooltip* tip = f.menu.GetTooltip();
+    ASSERT_TRUE(tip->m_hWnd != NULL);
+    EXPECT_EQ(GetWindow(tip->m_hWnd, GW_OWNER), f.menu.m_hWnd);
+    ASSERT_EQ(1, tip->GetToolCount());
+    struct Row { int item; const char* tip; } rows[] = {
+        {0, "first tip"}, {2, "menu tip"}, {1, "menu tip"}, {0, "first tip"}, {-1, "menu tip"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        RECT rect = {0, 0, 0, 0};
+        if (r.item >= 0) {
+            f.menu.GetItemRect(0, r.item, &rect, 0);
+        } else {
+            GetClientRect(f.menu.m_hWnd, &rect);
+            OffsetRect(&rect, 0, rect.bottom + 20);
+        }
+        MSG m = {};
+        m.hwnd = f.menu.m_hWnd;
+        m.message = WM_MOUSEMOVE;
+        m.lParam = MAKELPARAM(rect.left + 4, (rect.top + rect.bottom) / 2);
+        SendMessageA(f.menu.m_hWnd, m.message, m.wParam, m.lParam);
+        EXPECT_STREQ(f.menu.GetCurrentTip(), r.tip);
+        f.menu.PreTranslateMessage(&m);
+        CODToolInfo info;
+        ASSERT_TRUE(tip->GetTool(0, &info));
+        EXPECT_EQ(info.hWnd, f.menu.m_hWnd);
+        EXPECT_STREQ(info.text, r.tip);
+    }
+    // The focus on the tooltip does not close the menu; the menu's end takes the tooltip along.
+    HWND tipWnd = tip->m_hWnd;
+    SetFocus(tipWnd);
+    EXPECT_TRUE(f.menu.m_hWnd != NULL);
+    SendMessageA(f.menu.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsWindow(tipWnd));
+}
+
+// A bitmap of w x h in one colour, as a one-frame (or frames-wide) image.
+HBITMAP SolidBitmap(int w, int h, COLORREF c)
+{
+    HDC screen = GetDC(NULL);
+    HBITMAP b = CreateCompatibleBitmap(screen, w, h);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, b);
+    RECT r = {0, 0, w, h};
+    HBRUSH brush = CreateSolidBrush(c);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(NULL, screen);
+    return b;
+}
+
+DWORD Pixel(COLORREF c)
+{
+    return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+
+bool NearColour(DWORD got, COLORREF want)
+{
+    DWORD w = Pixel(want);
+    for (int shift = 0; shift < 24; shift += 8)
+        if (abs((int)(got >> shift & 255) - (int)(w >> shift & 255)) > 12)
+            return false;
+    return true;
+}
+
+// An enabled band adds its thickness to the menu's size on its side and moves the items off
+// it; it shows its gradient; a loaded band image sets the thickness.
+TEST(ODMenu, SideBandsTakeTheirThicknessOnTheirSide)
+{
+    SIZE plain;
+    RECT plainItem;
+    {
+        MenuFixture f({"one", "two"});
+        f.Open();
+        RECT w;
+        GetWindowRect(f.menu.m_hWnd, &w);
+        plain.cx = w.right - w.left;
+        plain.cy = w.bottom - w.top;
+        f.menu.GetItemRect(0, 0, &plainItem, 0);
+    }
+    const COLORREF kBand = RGB(200, 30, 30);
+    struct Row { int band; int imageHeight; int dx, dy; int itemDx, itemDy; } rows[] = {
+        {ODMENU_BAND_TOP, 0, 0, 20, 0, 20},
+        {ODMENU_BAND_BOTTOM, 0, 0, 20, 0, 0},
+        {ODMENU_BAND_LEFT, 0, 20, 0, 20, 0},
+        {ODMENU_BAND_RIGHT, 0, 20, 0, 0, 0},
+        {ODMENU_BAND_TOP, 12, 0, 12, 0, 12},    // the band image's height
+        {ODMENU_BAND_LEFT, 12, 30, 0, 30, 0},   // the band image's width (30)
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "band " << r.band << " image " << r.imageHeight);
+        MenuFixture f({"one", "two"});
+        CODMenuColumn* band = f.menu.GetBand(r.band);
+        ASSERT_TRUE(band != NULL);
+        band->SetColors(kBand, kBand);
+        HBITMAP bitmap = NULL;
+        if (r.imageHeight) {
+            bitmap = SolidBitmap(30, r.imageHeight, kBand);
+            ASSERT_TRUE(band->m_bkImage.LoadBitmap(bitmap, -1, 1, 1, 1, 0, FALSE));
+        }
+        f.menu.EnableBand(r.band, TRUE);
+        f.Open();
+        Pump();
+        ASSERT_TRUE(f.menu.m_hWnd != NULL);
+        RECT w, item;
+        GetWindowRect(f.menu.m_hWnd, &w);
+        EXPECT_EQ(w.right - w.left, plain.cx + r.dx);
+        EXPECT_EQ(w.bottom - w.top, plain.cy + r.dy);
+        f.menu.GetItemRect(0, 0, &item, 0);
+        EXPECT_EQ(item.left, plainItem.left + r.itemDx);
+        EXPECT_EQ(item.top, plainItem.top + r.itemDy);
+        RedrawWindow(f.menu.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        Picture pic = WindowPixels(f.menu.m_hWnd);
+        ASSERT_GT(pic.width, 0);
+        if (r.band == ODMENU_BAND_LEFT && !r.imageHeight)
+            SavePicture(pic, "odmenu-band.bmp");
+        RECT widths;
+        f.menu.GetWidths(&widths);
+        // The middle of the band: just inside the frame on its side.
+        int t = r.band < ODMENU_BAND_LEFT ? r.dy : r.dx;
+        POINT p = {pic.width / 2, pic.height / 2};
+        switch (r.band) {
+        case ODMENU_BAND_TOP: p.y = widths.top + t / 2; break;
+        case ODMENU_BAND_BOTTOM: p.y = pic.height - widths.bottom - t / 2 - 1; break;
+        case ODMENU_BAND_LEFT: p.x = widths.left + t / 2; break;
+        default: p.x = pic.width - widths.right - t / 2 - 1; break;
+        }
+        EXPECT_TRUE(NearColour(pic.At(p.x, p.y), kBand)) << std::hex << pic.At(p.x, p.y);
+        SendMessageA(f.menu.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_FALSE(f.menu.IsBandEnabled(r.band));
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+}
+
+// The background image lies over the item area (tiled), under the items' own fills: it shows
+// in the gap above the first item.
+TEST(ODMenu, TheBackgroundImageIsDrawnOverTheItemArea)
+{
+    const COLORREF kGreen = RGB(20, 180, 40);
+    MenuFixture f({"one", "two"});
+    HBITMAP bitmap = SolidBitmap(4, 4, kGreen);
+    ASSERT_TRUE(f.menu.GetBkImage()->LoadBitmap(bitmap, -1, 1, 1, 1, 0, FALSE));
+    f.Open();
+    Pump();
+    ASSERT_TRUE(f.menu.m_hWnd != NULL);
+    EXPECT_EQ(CODImage::DRAW_TILED, f.menu.GetBkImage()->GetDrawMode());
+    RedrawWindow(f.menu.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    Picture pic = WindowPixels(f.menu.m_hWnd);
+    ASSERT_GT(pic.width, 0);
+    RECT one;
+    f.menu.GetItemRect(0, 0, &one, 0);
+    for (int x : {2, pic.width / 2, pic.width - 3}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(NearColour(pic.At(x, one.top - 1), kGreen)) << std::hex << pic.At(x, one.top - 1);
+    }
+    EXPECT_FALSE(NearColour(pic.At(one.left + 2, one.top + 2), kGreen));
+    SendMessageA(f.menu.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    DeleteObject(bitmap);
+}
+
+struct CountedImage : CODImage
+{
+    explicit CountedImage(int* gone) : m_gone(gone) {}
+    ~CountedImage() override { ++*m_gone; }
+    int* m_gone;
+};
+
+// Extra images step on the timer of their index and go with the window.
+TEST(ODMenu, ExtraAnimatedImagesStepOnTheirTimersAndGoWithTheWindow)
+{
+    MenuFixture f({"one"});
+    int gone = 0;
+    HBITMAP strip = SolidBitmap(48, 16, RGB(1, 2, 3));
+    CountedImage* images[2] = {new CountedImage(&gone), new CountedImage(&gone)};
+    for (CountedImage* image : images)
+        ASSERT_TRUE(image->LoadBitmap(strip, -1, 3, 1, 3, 100, FALSE));
+    EXPECT_EQ(-1, f.menu.AddAnimatedImage(NULL));
+    EXPECT_EQ(0, f.menu.AddAnimatedImage(images[0]));
+    EXPECT_EQ(1, f.menu.AddAnimatedImage(images[1]));
+    f.menu.GetItem(0, 0)->m_leftImage = images[1];
+    f.Open();
+    struct Step { WPARAM timer; int frame0, frame1; } steps[] = {
+        {1, 0, 1}, {1, 0, 2}, {0, 1, 2}, {1, 1, 0}, {ODMENU_TIMER_BAND_IMAGE, 1, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.timer);
+        SendMessageA(f.menu.m_hWnd, WM_TIMER, s.timer, 0);
+        EXPECT_EQ(s.frame0, images[0]->GetCurrentFrame());
+        EXPECT_EQ(s.frame1, images[1]->GetCurrentFrame());
+    }
+    SendMessageA(f.menu.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(2, gone);
+    EXPECT_EQ(0, f.menu.GetAnimatedImageCount());
+    DeleteObject(strip);
 }
 
 }  // namespace

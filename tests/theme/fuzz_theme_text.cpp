@@ -2,6 +2,7 @@
 #include "ODResFormats.h"
 #include "ODThemeText.h"
 
+#include <string.h>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     POINT p;
     ODParseThemePoint(s, &p);
     ODParseThemeInt(s, 0);
+    ODFontDesc font;
+    if (ODParseFontDesc(s, &font) && (font.height == 0 || font.face[0] == 0 || strlen(font.face) >= ODFONT_FACE_SIZE))
+        __builtin_trap();
     char a[3], b[3];
     ODSplitString(',', s, 2, 3, a, b);
     return 0;

@@ -89,6 +89,50 @@ TEST(ThemeText, ImageDescriptions) {
     EXPECT_EQ((size_t)ODIMAGE_FIELD_SIZE - 1, strlen(d.id));
 }
 
+TEST(ThemeText, FontDescriptions) {
+    struct Row {
+        const char* text;
+        BOOL ok;
+        const char* face;
+        int height, weight, charset;
+    } rows[] = {
+        {"Arial,-12", TRUE, "Arial", -12, 400, 134},
+        {" 宋体 , 14 ,700, 0 ", TRUE, "宋体", 14, 700, 0},
+        {"Courier New,+9,0", TRUE, "Courier New", 9, 0, 134},
+        {"Arial,-1000,1000,255", TRUE, "Arial", -1000, 1000, 255},
+        {"0123456789012345678901234567890,12", TRUE, "0123456789012345678901234567890", 12, 400, 134},
+        {"01234567890123456789012345678901,12", FALSE, "", 0, 0, 0},  // a face of 32 bytes
+        {"Arial 12", FALSE, "", 0, 0, 0},
+        {"Arial", FALSE, "", 0, 0, 0},
+        {"", FALSE, "", 0, 0, 0},
+        {",12", FALSE, "", 0, 0, 0},
+        {"Arial,0", FALSE, "", 0, 0, 0},
+        {"Arial,1001", FALSE, "", 0, 0, 0},
+        {"Arial,12px", FALSE, "", 0, 0, 0},
+        {"Arial,-", FALSE, "", 0, 0, 0},
+        {"Arial,12,-400", FALSE, "", 0, 0, 0},
+        {"Arial,12,1001", FALSE, "", 0, 0, 0},
+        {"Arial,12,400,256", FALSE, "", 0, 0, 0},
+        {"Arial,12,400,134,1", FALSE, "", 0, 0, 0},
+        {"Arial,12,,134", FALSE, "", 0, 0, 0},
+        {"Arial,99999999999", FALSE, "", 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        ODFontDesc d = {"untouched", 1, 2, 3};
+        ASSERT_EQ(r.ok, ODParseFontDesc(r.text, &d));
+        if (!r.ok) {
+            EXPECT_STREQ("untouched", d.face);
+            continue;
+        }
+        EXPECT_STREQ(r.face, d.face);
+        EXPECT_EQ(r.height, d.height);
+        EXPECT_EQ(r.weight, d.weight);
+        EXPECT_EQ(r.charset, d.charset);
+    }
+    EXPECT_FALSE(ODParseFontDesc(NULL, NULL));
+}
+
 TEST(ThemeText, SplitString) {
     char a[8], b[8], c[4];
     strcpy(a, "-");
