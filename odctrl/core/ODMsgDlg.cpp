@@ -185,6 +185,9 @@ BOOL CODMsgDlg::OnInitDialog()
     }
     UINT def = m_type & MB_DEFMASK;
     int focus = def == MB_DEFBUTTON4 ? 3 : def == MB_DEFBUTTON3 ? 2 : def == MB_DEFBUTTON2 ? 1 : 0;
+    // A default button beyond the shown ones would leave the focus on a hidden button.
+    if (focus >= m_buttonCount)
+        focus = 0;
     GotoDlgCtrl(&m_buttons[focus]);
 
     m_icon.SetWindowText("");

@@ -197,6 +197,8 @@ TEST_F(MsgBox, TheDefaultButtonTakesTheFocus)
     static const Row rows[] = {
         {MB_OKCANCEL, 0}, {MB_OKCANCEL | MB_DEFBUTTON2, 1}, {MB_YESNOCANCEL | MB_DEFBUTTON3, 2},
         {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, 1},
+        // A default button that is not shown gives the first one the focus.
+        {MB_OKCANCEL | MB_DEFBUTTON3, 0}, {MB_OK | MB_DEFBUTTON4, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "type " << std::hex << row.type);
