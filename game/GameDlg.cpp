@@ -357,43 +357,6 @@ UINT CGameDlg::OnNcHitTest(CPoint point)
     return CDialog::OnNcHitTest(point);
 }
 
-void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    if (ButtonAt(point) == BTN_MOUSE) {
-        mouseMode = !mouseMode;
-        SetButtonState(BTN_MOUSE, mouseMode ? BTN_STATE_PRESSED : BTN_STATE_NORMAL);
-    }
-    chatFocused = chatRect.PtInRect(point);
-    if (chatFocused && chat && chat->GetSafeHwnd())
-        chat->SetFocus();
-    else
-        SetFocus();
-    CDialog::OnLButtonDown(nFlags, point);
-}
-
-void CGameDlg::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    switch (ButtonAt(point)) {
-    case BTN_CLOSE:
-    case BTN_QUIT:
-        SendMessage(WM_CLOSE);
-        return;
-    case BTN_MINIMISE:
-        Minimise();
-        return;
-    case BTN_HELP:
-        OnHelpInfo(NULL);
-        return;
-    case BTN_MAXIMISE:
-        if (fullScreen)
-            LeaveFullScreen(TRUE);
-        else
-            EnterFullScreen(TRUE);
-        return;
-    }
-    CDialog::OnLButtonUp(nFlags, point);
-}
-
 void CGameDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     if (!captionRect.PtInRect(point)) {

@@ -72,7 +72,7 @@ public:
     // server and shown.
     void ChoosePet();
 
-// Skin (GameDlgSkin.cpp): the skin file and the skin buttons
+// Skin (GameDlgSkin.cpp): the skin file; the skin buttons (GameDlgInput.cpp)
     BOOL LoadSkin(LPCSTR path);
     void SetButtonState(int button, int state);
     void EnableButton(int button, BOOL enable);
@@ -156,6 +156,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     void ApplyKeyTurn();
     void ApplyMouseAim();
+    CRect HeldSlotRect(int slot) const;      // a held slot's icon on the bar; empty when empty
+    void OpenSettings();                     // the setting button
 
 // IGameMsgTarget
     CGameState& State() override;

@@ -1,5 +1,6 @@
 // See GameDlg.h. The game's keys caught before the dialog's own key handling, the turn keys
-// and the mouse aim applied once a frame, and the right button's launch.
+// and the mouse aim applied once a frame, the right button's launch, the skin buttons with
+// their presses, clicks and hover states, and held items dragged onto a board.
 #include "GameDlg.h"
 
 #include "ChatDlg.h"
@@ -72,14 +73,24 @@ BOOL CGameDlg::PreTranslateMessage(MSG* msg)
         Launch(0, NULL, 0);
         return FALSE;
     case kKeySwitch:
+        heldItems.Rotate();
+        return FALSE;
     case kKeyPlayer1:
     case kKeyPlayer2:
     case kKeyPlayer3:
-    case kKeyPlayer4:
+    case kKeyPlayer4: {
+        // Mode 0: the keys name display positions; otherwise seats.
+        const DWORD k = DWORD(action - kKeyPlayer1);
+        const DWORD v = theApp.mode == 0 ? k : theApp.SeatToView(k);
+        if (v <= 3)
+            UseItemOnPlayer(int(v), 0);
+        return FALSE;
+    }
     case kKeyEmergency:
+        Emergency();
+        return FALSE;
     case kKeyStart:
-        // Held items, the emergency and getting ready are not offered at this table: the key
-        // is taken and does nothing.
+        Ready();
         return FALSE;
     }
     return CDialog::PreTranslateMessage(msg);
@@ -112,7 +123,19 @@ void CGameDlg::ApplyKeyTurn()
 
 void CGameDlg::ApplyMouseAim()
 {
-    if (theApp.sendFailed || !mouseMode || keyAiming)
+    if (theApp.sendFailed)
+        return;
+    if (!mouseMode) {
+        // The caption's buttons follow the cursor even where no mouse move reaches the table.
+        POINT cursor;
+        if (!::GetCursorPos(&cursor) || !::ScreenToClient(m_hWnd, &cursor))
+            return;
+        static const int hover[] = {BTN_MAXIMISE, BTN_MINIMISE, BTN_CLOSE, BTN_HELP, BTN_SETTING};
+        for (int b : hover)
+            buttons[b].OnMouseMove(cursor, &view.m_back);
+        return;
+    }
+    if (keyAiming)
         return;
     if (theApp.spectator || ::GetFocus() != m_hWnd || !roundRunning)
         return;
@@ -156,9 +179,135 @@ void CGameDlg::OnRButtonDown(UINT nFlags, CPoint point)
 
 void CGameDlg::OnMouseMove(UINT nFlags, CPoint point)
 {
+    for (int b = 0; b < TABLE_BUTTONS; b++)
+        if (b != BTN_MOUSE)
+            buttons[b].OnMouseMove(point, &view.m_back);
     if (mouseMode)
         keyAiming = FALSE;
+    for (int i = 0; i < HELD_SLOTS; i++) {
+        HeldItem& h = heldItems.slots[i];
+        if (h.record >= 0)
+            h.state = HeldSlotRect(i).PtInRect(point) ? HELD_HOVER : HELD_SHOWN;
+    }
     CDialog::OnMouseMove(nFlags, point);
+}
+
+// Slot i's icon on the item bar: from the bar's origin, each slot one icon width plus the gap
+// to the right of the one before; empty for an empty slot.
+CRect CGameDlg::HeldSlotRect(int slot) const
+{
+    int x = itemBarOrigin.x;
+    for (int i = 0; i < HELD_SLOTS; i++) {
+        const HeldItem& h = heldItems.slots[i];
+        if (h.record < 0 || h.record >= 20)
+            break;
+        const CSurface16& icon = items[h.record].icon;
+        if (i == slot)
+            return CRect(x, itemBarOrigin.y, x + icon.GetWidth(), itemBarOrigin.y + icon.GetHeight());
+        x += icon.GetWidth() + itemGap;
+    }
+    return CRect(0, 0, 0, 0);
+}
+
+void CGameDlg::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CSkinButton& mouse = buttons[BTN_MOUSE];
+    if (mouse.IsVisible() && mouse.IsEnabled() && mouse.HitTest(point)) {
+        mouseMode = !mouseMode;
+        SetButtonState(BTN_MOUSE, mouseMode ? BTN_STATE_PRESSED : BTN_STATE_NORMAL);
+    } else {
+        static const int order[] = {BTN_TEAM_FREE, BTN_TEAM_A, BTN_TEAM_B, BTN_START, BTN_CLOSE,
+                                    BTN_MINIMISE, BTN_MAXIMISE, BTN_SETTING, BTN_HELP, BTN_PET,
+                                    BTN_EMERGENCY, BTN_QUIT};
+        for (int b : order)
+            if (buttons[b].IsVisible() && buttons[b].OnMouseDown(point, &view.m_back)) {
+                CDialog::OnLButtonDown(nFlags, point);
+                return;
+            }
+    }
+    if (!theApp.spectator) {
+        for (int i = 0; i < HELD_SLOTS; i++)
+            if (HeldSlotRect(i).PtInRect(point)) {
+                dragItem = i;
+                // The drop is seen even when the button comes up outside the table.
+                SetCapture();
+                break;
+            }
+    }
+    chatFocused = chatRect.PtInRect(point);
+    if (chatFocused && chat && chat->GetSafeHwnd())
+        chat->SetFocus();
+    else
+        SetFocus();
+    CDialog::OnLButtonDown(nFlags, point);
+}
+
+void CGameDlg::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    int clicked = -1;
+    for (int b = 0; b < TABLE_BUTTONS && clicked < 0; b++)
+        if (b != BTN_MOUSE && buttons[b].IsVisible() && buttons[b].OnMouseUp(point, &view.m_back))
+            clicked = b;
+    const int dragged = dragItem;
+    dragItem = -1;
+    if (GetCapture() == this)
+        ReleaseCapture();
+    switch (clicked) {
+    case BTN_TEAM_A:
+        JoinTeam(1);
+        break;
+    case BTN_TEAM_B:
+        JoinTeam(2);
+        break;
+    case BTN_TEAM_FREE:
+        JoinTeam(0);
+        break;
+    case BTN_START:
+        Ready();
+        break;
+    case BTN_SETTING:
+        OpenSettings();
+        break;
+    case BTN_PET:
+        ChoosePet();
+        break;
+    case BTN_HELP:
+        OnHelpInfo(NULL);
+        break;
+    case BTN_EMERGENCY:
+        Emergency();
+        break;
+    case BTN_CLOSE:
+    case BTN_QUIT:
+        SendMessage(WM_CLOSE);
+        return;
+    case BTN_MINIMISE:
+        Minimise();
+        return;
+    case BTN_MAXIMISE:
+        if (fullScreen)
+            LeaveFullScreen(TRUE);
+        else
+            EnterFullScreen(TRUE);
+        return;
+    }
+    if (dragged >= 0) {
+        for (int v = 0; v < 4; v++) {
+            const CGameBoard& b = boards[v];
+            const POINT o = boardOrigins[v];
+            const CRect area(o.x, o.y, o.x + 16 * b.m_nRadius, o.y + 13 * b.m_nRowHeight + 2 * b.m_nRadius);
+            if (area.PtInRect(point)) {
+                UseItemOnPlayer(v, dragged);
+                break;
+            }
+        }
+    }
+    CDialog::OnLButtonUp(nFlags, point);
+}
+
+// Opens nothing: the table has no settings dialog.
+void CGameDlg::OpenSettings()
+{
 }
 
 // The table keeps the focus itself (the dialog would hand it to its first control, the chat)
@@ -174,4 +323,51 @@ void CGameDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
     CDialog::OnActivate(nState, pWndOther, bMinimized);
     if (nState != WA_INACTIVE && !bMinimized && !chatFocused)
         SetFocus();
+}
+
+void CGameDlg::SetButtonState(int button, int state)
+{
+    if (button < 0 || button >= TABLE_BUTTONS || state < 1 || state > 4)
+        return;
+    CSkinButton& b = buttons[button];
+    if (state == BTN_STATE_NORMAL && b.IsEnabled())
+        b.Enable(TRUE);         // unlocked: it follows the mouse again
+    else
+        b.SetLocked(state);
+}
+
+void CGameDlg::EnableButton(int button, BOOL enable)
+{
+    if (button >= 0 && button < TABLE_BUTTONS)
+        buttons[button].Enable(enable);
+}
+
+void CGameDlg::ShowMaximiseAsRestore(BOOL restore)
+{
+    CSurface16* strip = restore ? &restorePic : &buttonPics[BTN_MAXIMISE];
+    if (strip->HasPixels())
+        buttons[BTN_MAXIMISE].SetImage(strip, kButtonFrames, FALSE, NULL);
+}
+
+void CGameDlg::DrawButtons(CSurface16* surface)
+{
+    for (int b = 0; b < TABLE_BUTTONS; b++)
+        buttons[b].Draw(surface);
+}
+
+BOOL CGameDlg::IsOnCaptionButton(CPoint point)
+{
+    static const int caption[] = {BTN_CLOSE, BTN_MINIMISE, BTN_MAXIMISE, BTN_MOUSE, BTN_SETTING, BTN_HELP};
+    for (int b : caption)
+        if (buttons[b].IsVisible() && buttons[b].HitTest(point))
+            return TRUE;
+    return FALSE;
+}
+
+int CGameDlg::ButtonAt(CPoint point)
+{
+    for (int b = 0; b < TABLE_BUTTONS; b++)
+        if (buttons[b].IsVisible() && buttons[b].IsEnabled() && buttons[b].HitTest(point))
+            return b;
+    return -1;
 }

@@ -4,8 +4,8 @@
 // round, TV_TEST_COUNTDOWN=n with the start count-down at n. TV_TEST_BOARD names a file with a
 // layout for every board (14 rows of 8: '.' empty, '1'..'7' a colour) and a fifteenth line
 // with the local queue's two colours: the boards get their places and pops their pictures,
-// and the table is ready for its first shot.
-#include <stdio.h>
+// and the table is ready for its first shot. The thirteen buttons are solid strips at the
+// places of TestSkinColours.h.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,6 +14,8 @@
 #include "TestSkinColours.h"
 
 namespace {
+
+const POINT kBoardOrigins[4] = {{TEST_BOARD_X, TEST_BOARD_Y}, {TEST_BOARD1_X, TEST_BOARD1_Y}, {20, 270}, {500, 60}};
 
 void Solid(CSurface16& s, int w, int h, COLORREF c)
 {
@@ -35,13 +37,12 @@ void TestBoards(CGameDlg& dlg, const char* path)
     if (fgets(line, sizeof line, f))
         sscanf(line, "%d %d", &first, &second);
     fclose(f);
-    static const POINT frames[4] = {{TEST_BOARD_X, TEST_BOARD_Y}, {20, 60}, {20, 270}, {500, 60}};
     for (int v = 0; v < 4; v++) {
         CGameBoard& b = dlg.boards[v];
         b.SetRadius(v == 0 ? 16 : 8);
-        dlg.boardOrigins[v] = frames[v];
-        b.m_nOriginX = frames[v].x + b.m_nRadius;
-        b.m_nOriginY = frames[v].y + b.m_nRadius;
+        dlg.boardOrigins[v] = kBoardOrigins[v];
+        b.m_nOriginX = kBoardOrigins[v].x + b.m_nRadius;
+        b.m_nOriginY = kBoardOrigins[v].y + b.m_nRadius;
         b.SetLayout(pairs, 0, first, second);
         POINT shooter;
         b.GetShooterPos(&shooter);
@@ -74,9 +75,8 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
     for (int v = 0; v < 4; v++) {
         boards[v].m_nRadius = v == 0 ? 16 : 8;
         boards[v].m_nRowHeight = v == 0 ? 28 : 14;
+        boardOrigins[v] = kBoardOrigins[v];
     }
-    boardOrigins[0].x = TEST_BOARD_X;
-    boardOrigins[0].y = TEST_BOARD_Y;
     // Two items: kind 3 (an effect) and kind 54 (empties the bar).
     static const BYTE kinds[] = {3, 54};
     for (int i = 0; i < 2; i++) {
@@ -85,6 +85,20 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
         snprintf(items[i].text, sizeof items[i].text, "item%d:test", kinds[i]);
     }
     itemCount = 2;
+    // The buttons: four solid frames each, at their test places.
+    for (int b = 0; b < TABLE_BUTTONS; b++) {
+        CSurface16& strip = buttonPics[b];
+        if (!strip.Create(4 * TEST_BUTTON_W, TEST_BUTTON_H))
+            return FALSE;
+        for (int state = 1; state <= 4; state++)
+            strip.FillRect((state - 1) * TEST_BUTTON_W, 0, TEST_BUTTON_W, TEST_BUTTON_H,
+                           CSurface16::ColorTo565(TEST_BUTTON_COLOUR(b, state)));
+        buttons[b].SetOwner(this);
+        POINT at = {TEST_BUTTON_X(b), TEST_BUTTON_Y(b)};
+        buttons[b].SetPos(at);
+        if (!buttons[b].SetImage(&strip, 4, FALSE, NULL))
+            return FALSE;
+    }
     itemBarOrigin.x = 20;
     itemBarOrigin.y = 400;
     const char* round = getenv("TV_TEST_ROUND");
@@ -96,19 +110,4 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
     if (const char* board = getenv("TV_TEST_BOARD"))
         TestBoards(*this, board);
     return TRUE;
-}
-
-void CGameDlg::SetButtonState(int, int) {}
-void CGameDlg::EnableButton(int, BOOL) {}
-void CGameDlg::ShowMaximiseAsRestore(BOOL) {}
-void CGameDlg::DrawButtons(CSurface16*) {}
-
-BOOL CGameDlg::IsOnCaptionButton(CPoint)
-{
-    return FALSE;
-}
-
-int CGameDlg::ButtonAt(CPoint)
-{
-    return -1;
 }

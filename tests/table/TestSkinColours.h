@@ -20,6 +20,23 @@
 #define TEST_TITLE_Y 8
 #define TEST_BOARD_X 250                   // view 0's origin; its centre is (378, 258)
 #define TEST_BOARD_Y 60
+#define TEST_BOARD1_X 20                   // view 1's origin: 128 x 198 (radius 8, rows 14)
+#define TEST_BOARD1_Y 60
 #define TEST_ITEM_W 24                     // the item icons, from the bar at (20, 400)
 #define TEST_ITEM_H 24
 #define TEST_ITEM_COLOUR RGB(0, 200, 0)
+
+// The thirteen skin buttons (GameDlg.h's order: start, setting, help, emergency, pet, quit,
+// team free, team A, team B, mouse, close, minimise, maximise), each a strip of four frames
+// (normal, hover, pressed, disabled) of one solid colour each. The caption's six (setting,
+// help, mouse, close, minimise, maximise) lie in a row at the caption's right end; the others
+// in a column left of view 0's board, below the start-up test's plain stretch.
+#define TEST_BUTTON_W 16
+#define TEST_BUTTON_H 16
+#define TEST_BUTTON_X(b) (TEST_BUTTON_CAPTION(b) ? 420 + 20 * TEST_BUTTON_SLOT(b) : 230)
+#define TEST_BUTTON_Y(b) (TEST_BUTTON_CAPTION(b) ? 7 : 250 + 24 * TEST_BUTTON_SLOT(b))
+#define TEST_BUTTON_CAPTION(b) ((b) == 1 || (b) == 2 || (b) >= 9)
+// The place in the row (caption) or column (others).
+#define TEST_BUTTON_SLOT(b) \
+    ((b) == 1 ? 0 : (b) == 2 ? 1 : (b) >= 9 ? (b) - 7 : (b) == 0 ? 3 : (b) == 3 ? 4 : (b) == 4 ? 5 : (b) == 5 ? 6 : (b) - 6)
+#define TEST_BUTTON_COLOUR(b, state) RGB(8 * (b), 64 * (state) - 8, 248 - 8 * (b))
