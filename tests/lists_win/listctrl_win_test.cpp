@@ -1,0 +1,634 @@
+// The list control as a window under Wine: its window class, properties, header and layout;
+// cells through the item record; rows deleted with their notifications; columns; the tree;
+// virtual rows fetched from the parent; and the list-view messages beside a real system list
+// view given the same rows.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "ODListCtrl.h"
+#include "ODTheme.h"
+#include "tvkit/MsgSeq.h"
+#include "tvkit/MsgSeqAfx.h"
+#include "ListsTestUtil.h"
+
+using namespace tvkit;
+
+namespace
+{
+// A parent of 400 x 300 with a list control of 300 x 200 (id 7) and, when asked, columns.
+// The parent's answers to the list's notifications are kept (code, row, column, data).
+struct ListFixture
+{
+    struct Note
+    {
+        int code, row, col;
+        LPARAM data;
+    };
+    TestParent owner{600, 380, 400, 300};
+    RecordedWnd<CODListCtrl> list;
+    std::vector<Note> notes;
+    // -2056: fills the asked cell with "r<row>c<col>" and counts the questions.
+    bool virtualAnswers = false;
+    int fetches = 0;
+
+    explicit ListFixture(DWORD style = 0, int columns = 3)
+    {
+        owner.answer = [this](UINT m, WPARAM, LPARAM lp, LRESULT* result) {
+            if (m != WM_NOTIFY)
+                return false;
+            const NMHDR* hdr = (const NMHDR*)lp;
+            if (hdr->hwndFrom != list.m_hWnd)
+                return false;
+            const int code = (int)hdr->code;
+            if (code == ODLVN_GETDISPINFO) {
+                ODLVITEM& item = ((ODNMLVDISPINFO*)lp)->item;
+                notes.push_back({code, item.row, item.col, 0});
+                ++fetches;
+                if (virtualAnswers && item.col >= 0 && item.text != NULL) {
+                    snprintf(item.text, (size_t)item.textMax, "r%dc%d", item.row, item.col);
+                    item.mask = ODLVIF_TEXT | ODLVIF_IMAGE;
+                    item.image = item.col;
+                }
+            } else {
+                const ODNMLISTCTRL* n = (const ODNMLISTCTRL*)lp;
+                notes.push_back({code, n->row, n->col, n->data});
+            }
+            *result = 0;
+            return true;
+        };
+        RECT r = {10, 10, 310, 210};
+        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | style, r, CWnd::FromHandle(owner.hwnd()), 7));
+        for (int c = 0; c < columns; ++c) {
+            char title[16];
+            snprintf(title, sizeof title, "Col %d", c);
+            EXPECT_EQ(list.InsertColumn(c, title, 0, 80), c);
+        }
+    }
+    // Rows "row <i>" with data 100 + i.
+    void AddRows(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            char text[16];
+            snprintf(text, sizeof text, "row %d", i);
+            list.InsertItem(list.GetItemCount(), text, 100 + i);
+        }
+    }
+    HWND Header() const { return ::GetWindow(list.m_hWnd, GW_CHILD); }
+};
+
+ODLVITEM ItemOf(int row, int col, UINT mask, char* buffer = NULL, int size = 0)
+{
+    ODLVITEM item;
+    memset(&item, 0, sizeof item);
+    item.row = row;
+    item.col = col;
+    item.mask = mask;
+    item.text = buffer;
+    item.textMax = size;
+    return item;
+}
+
+// Rows of the same texts in a real system list view (report style, three columns).
+struct SystemList
+{
+    HWND hwnd;
+    SystemList(HWND parent, const std::vector<std::string>& rows)
+    {
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&icc);
+        hwnd = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT, 0, 0, 300, 200, parent, (HMENU)8,
+                               NULL, NULL);
+        for (int c = 0; c < 3; ++c) {
+            LVCOLUMNA col = {};
+            col.mask = LVCF_WIDTH;
+            col.cx = 80;
+            SendMessageA(hwnd, LVM_INSERTCOLUMNA, (WPARAM)c, (LPARAM)&col);
+        }
+        for (size_t i = 0; i < rows.size(); ++i) {
+            LVITEMA item = {};
+            item.mask = LVIF_TEXT | LVIF_PARAM;
+            item.iItem = (int)i;
+            item.pszText = (char*)rows[i].c_str();
+            item.lParam = 100 + (LPARAM)i;
+            SendMessageA(hwnd, LVM_INSERTITEMA, 0, (LPARAM)&item);
+        }
+    }
+    ~SystemList() { DestroyWindow(hwnd); }
+};
+} // namespace
+
+TEST(ListCtrlWnd, ClassPropertiesHeaderAndLayout)
+{
+    ListFixture f;
+    char name[32];
+    ASSERT_TRUE(::GetClassNameA(f.list.m_hWnd, name, sizeof name));
+    EXPECT_STREQ(name, "ODListCtrl");
+    WNDCLASSA wc;
+    ASSERT_TRUE(::GetClassInfoA(AfxGetInstanceHandle(), "ODListCtrl", &wc));
+    EXPECT_EQ(wc.style, (UINT)(CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW));
+    EXPECT_EQ(wc.hCursor, (HCURSOR)NULL);
+    EXPECT_EQ((INT_PTR)::GetPropA(f.list.m_hWnd, "ODCtrl"), 4096);
+    EXPECT_EQ((INT_PTR)::GetPropA(f.list.m_hWnd, "ODListCtrl"), 4105);
+
+    HWND header = f.Header();
+    ASSERT_NE(header, (HWND)NULL);
+    EXPECT_EQ(::GetDlgCtrlID(header), 0);
+    EXPECT_EQ(f.list.GetHeader()->m_hWnd, header);
+    EXPECT_EQ(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0), 3);
+
+    // The row height follows the parent's font (none: the GUI font): text height + leading + 2.
+    HDC dc = ::GetDC(NULL);
+    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICA tm;
+    ::GetTextMetricsA(dc, &tm);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(NULL, dc);
+    EXPECT_EQ(f.list.GetRowHeight(), tm.tmHeight + tm.tmExternalLeading + 2);
+
+    // The rows area starts under the header, which spans the client's width.
+    RECT hr;
+    ::GetWindowRect(header, &hr);
+    ::MapWindowPoints(NULL, f.list.m_hWnd, (POINT*)&hr, 2);
+    EXPECT_GT(hr.bottom - hr.top, 0);
+    EXPECT_EQ(hr.right - hr.left, 300);
+    EXPECT_EQ(f.list.GetRowsRect().top, hr.bottom);
+    EXPECT_EQ(f.list.GetRowsRect().bottom, 200);
+    EXPECT_TRUE(::IsRectEmpty(&f.list.GetNewRowRect()));
+
+    // A resize lays out again.
+    ::SetWindowPos(f.list.m_hWnd, NULL, 0, 0, 250, 150, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(f.list.GetRowsRect().right, 250);
+    EXPECT_EQ(f.list.GetRowsRect().bottom, 150);
+}
+
+TEST(ListCtrlWnd, LayoutStyles)
+{
+    const int frame = ::GetSystemMetrics(SM_CYDLGFRAME);
+    {
+        ListFixture f(ODLCS_NOHEADER);
+        EXPECT_EQ(f.list.GetRowsRect().top, 0);
+        EXPECT_EQ(f.list.GetHeaderRect().bottom - f.list.GetHeaderRect().top, 0);
+    }
+    {
+        ListFixture f(ODLCS_NEWITEMROW);
+        const RECT nr = f.list.GetNewRowRect();
+        RECT hr;
+        ::GetWindowRect(f.Header(), &hr);
+        const int headerHeight = hr.bottom - hr.top;
+        EXPECT_EQ(nr.top, headerHeight);
+        EXPECT_EQ(nr.bottom - nr.top, f.list.GetRowHeight() + 2 * frame);
+        EXPECT_EQ(f.list.GetRowsRect().top, nr.bottom);
+        EXPECT_EQ(f.list.GetHeaderRect().bottom, nr.bottom);
+    }
+    {
+        ListFixture f(ODLCS_HGRID);  // grid lines: one pixel more per row
+        ListFixture g;
+        EXPECT_EQ(f.list.GetRowHeight(), g.list.GetRowHeight() + 1);
+    }
+}
+
+TEST(ListCtrlWnd, CellsThroughTheItemRecord)
+{
+    ListFixture f;
+    f.AddRows(3);
+    char buffer[64];
+
+    // A NULL text reads back without text; an empty text with text of length 0.
+    ODLVITEM set = ItemOf(1, 1, ODLVIF_TEXT);
+    set.text = NULL;
+    ASSERT_TRUE(f.list.SetItem(&set));
+    ODLVITEM get = ItemOf(1, 1, ODLVIF_TEXT, buffer, sizeof buffer);
+    ASSERT_TRUE(f.list.GetItem(&get));
+    EXPECT_EQ(get.mask & ODLVIF_TEXT, 0u);
+    set.text = (char*)"";
+    ASSERT_TRUE(f.list.SetItem(&set));
+    get = ItemOf(1, 1, ODLVIF_TEXT, buffer, sizeof buffer);
+    strcpy(buffer, "junk");
+    ASSERT_TRUE(f.list.GetItem(&get));
+    EXPECT_EQ(get.mask & ODLVIF_TEXT, (UINT)ODLVIF_TEXT);
+    EXPECT_STREQ(buffer, "");
+
+    // Every field, then the mask rebuilt from what is present; "|" becomes a blank.
+    ODLVITEM all = ItemOf(2, 2, 0x3FF);
+    all.text = (char*)"a|b";
+    all.color = 1;
+    all.image = 2;
+    all.check = 3;
+    all.overlay = 4;
+    all.rowColor = 5;
+    all.extraHeight = 6;
+    all.indent = 7;
+    all.data = 99;
+    all.state = ODLVS_BOLD | ODLVS_SELECTED | 0x1000;
+    ASSERT_TRUE(f.list.SetItem(&all));
+    get = ItemOf(2, 2, ODLVIF_TEXT, buffer, sizeof buffer);
+    ASSERT_TRUE(f.list.GetItem(&get));
+    EXPECT_EQ(get.mask, 0x3FFu);
+    EXPECT_STREQ(buffer, "a b");
+    EXPECT_EQ(get.color, 1);
+    EXPECT_EQ(get.image, 2);
+    EXPECT_EQ(get.check, 3);
+    EXPECT_EQ(get.overlay, 4);
+    EXPECT_EQ(get.rowColor, 5);
+    EXPECT_EQ(get.extraHeight, 6);
+    EXPECT_EQ(get.indent, 7);
+    EXPECT_EQ(get.data, 99);
+    // The selected bit is the control's: SetItem leaves it as it was.
+    EXPECT_EQ(get.state, (DWORD)(ODLVS_BOLD | 0x1000));
+    // Without the text bit nothing is copied and the pointer comes back NULL.
+    get = ItemOf(2, 2, 0, buffer, sizeof buffer);
+    ASSERT_TRUE(f.list.GetItem(&get));
+    EXPECT_EQ(get.text, nullptr);
+    EXPECT_EQ(get.mask, 0x3FEu);
+    // A field left out of the mask keeps its value; the other cells of the row stay.
+    ODLVITEM image = ItemOf(2, 2, ODLVIF_IMAGE);
+    image.image = 9;
+    ASSERT_TRUE(f.list.SetItem(&image));
+    EXPECT_EQ(std::string(f.list.GetItemText(2, 2)), "a b");
+    EXPECT_EQ(std::string(f.list.GetItemText(2, 0)), "row 2");
+
+    // Row -1 is the new-item row.
+    ASSERT_TRUE(f.list.SetItemText(-1, 0, "new"));
+    EXPECT_EQ(std::string(f.list.GetItemText(-1, 0)), "new");
+    EXPECT_EQ(std::string(f.list.GetItemText(0, 0)), "row 0");
+
+    // Refusals: no record, rows and columns outside.
+    struct Bad
+    {
+        int row, col;
+    } bad[] = {{-2, 0}, {3, 0}, {0, -1}, {0, 3}};
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(testing::Message() << b.row << "," << b.col);
+        get = ItemOf(b.row, b.col, ODLVIF_TEXT, buffer, sizeof buffer);
+        EXPECT_FALSE(f.list.GetItem(&get));
+        EXPECT_FALSE(f.list.SetItem(&get));
+    }
+    EXPECT_FALSE(f.list.GetItem(NULL));
+    EXPECT_FALSE(f.list.SetItem(NULL));
+}
+
+TEST(ListCtrlWnd, TextBuffersAreBoundedAndTerminated)
+{
+    ListFixture f;
+    f.AddRows(1);
+    ASSERT_TRUE(f.list.SetItemText(0, 0, "ab\xC4\xE3" "cd"));  // a double-byte character at 2..3
+    struct Case
+    {
+        int size;
+        const char* expect;  // NULL: nothing written
+        int length;
+    } cases[] = {{0, NULL, 0}, {-5, NULL, 0}, {1, "", 0}, {3, "ab", 2}, {4, "ab", 2}, {5, "ab\xC4\xE3", 4},
+                 {64, "ab\xC4\xE3" "cd", 6}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.size);
+        char buffer[64];
+        memset(buffer, 'x', sizeof buffer);
+        EXPECT_EQ(f.list.GetItemTextToBuffer(0, 0, buffer, k.size), k.length);
+        if (k.expect == NULL) {
+            EXPECT_EQ(buffer[0], 'x');
+        } else {
+            EXPECT_STREQ(buffer, k.expect);
+        }
+        // The list-view message answers the same way.
+        memset(buffer, 'x', sizeof buffer);
+        LVITEMA lv = {};
+        lv.iSubItem = 0;
+        lv.pszText = buffer;
+        lv.cchTextMax = k.size;
+        EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_GETITEMTEXTA, 0, (LPARAM)&lv), k.length);
+        if (k.expect == NULL) {
+            EXPECT_EQ(buffer[0], 'x');
+        } else {
+            EXPECT_STREQ(buffer, k.expect);
+        }
+    }
+    // Texts longer than 255 bytes are cut when stored.
+    std::string longText(400, 'z');
+    ASSERT_TRUE(f.list.SetItemText(0, 1, longText.c_str()));
+    EXPECT_EQ(f.list.GetItemText(0, 1).GetLength(), 255);
+}
+
+TEST(ListCtrlWnd, DeletingRowsNotifiesAndKeepsFocusInside)
+{
+    ListFixture f;
+    f.AddRows(4);
+    MsgRecorder rec;
+    rec.Flush();
+    rec.WatchParent(f.owner.hwnd());
+    rec.Ignore(WM_PARENTNOTIFY);
+    IgnoreActivation(rec);
+    ASSERT_TRUE(f.list.SetFocusCell(3, -1));
+    f.notes.clear();
+    ASSERT_TRUE(f.list.DeleteItem(1));
+    EXPECT_SEQUENCE(rec, {{WM_NOTIFY, sent | parent | code, 0, 0, (UINT)ODLVN_DELETEITEM}});
+    ASSERT_EQ(f.notes.size(), 1u);
+    EXPECT_EQ(f.notes[0].row, 1);
+    EXPECT_EQ(f.notes[0].data, 101);
+    EXPECT_EQ(f.list.GetItemCount(), 3);
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 0)), "row 2");
+    // The focus was on the last display row, which is gone: it moves to the new last one.
+    EXPECT_EQ(f.list.GetFocusCell(), 2);
+    EXPECT_FALSE(f.list.DeleteItem(3));
+    EXPECT_FALSE(f.list.DeleteItem(-1));
+
+    // Deleting all: one notification per row in display order, then nothing is left.
+    f.notes.clear();
+    rec.Clear();
+    ASSERT_TRUE(f.list.DeleteAllItems());
+    ASSERT_EQ(f.notes.size(), 3u);
+    const LPARAM data[] = {100, 102, 103};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.notes[(size_t)i].code, ODLVN_DELETEITEM);
+        EXPECT_EQ(f.notes[(size_t)i].row, i);
+        EXPECT_EQ(f.notes[(size_t)i].data, data[i]);
+    }
+    EXPECT_EQ(f.list.GetItemCount(), 0);
+    EXPECT_EQ(f.list.GetFocusCell(), -2);
+
+    // A masked code is not sent; destroying the window deletes every row.
+    f.AddRows(2);
+    f.list.SetNotifyMask(~(1u << (-2048 - ODLVN_DELETEITEM)));
+    f.notes.clear();
+    f.list.DeleteItem(0);
+    EXPECT_TRUE(f.notes.empty());
+    f.list.SetNotifyMask(0xFFFFFFFF);
+    f.list.DestroyWindow();
+    ASSERT_EQ(f.notes.size(), 1u);
+    EXPECT_EQ(f.notes[0].data, 101);
+}
+
+TEST(ListCtrlWnd, ColumnsWidthsAndExport)
+{
+    ListFixture f;
+    EXPECT_EQ(f.list.GetTotalColumnWidth(), 240);
+    const int limited = f.list.InsertColumn(1, "Limited", 1, 50, 40, 90);  // shown second
+    ASSERT_EQ(limited, 3);
+    EXPECT_EQ(f.list.GetColumnFromDisplay(1), 3);
+    EXPECT_EQ(f.list.GetDisplayColumn(3), 1);
+    EXPECT_EQ(f.list.GetDisplayColumn(2), 3);
+    struct Case
+    {
+        int asked, expect;
+    } cases[] = {{60, 60}, {10, 40}, {500, 90}, {-1, 90}};  // -1: the default width (200), then the maximum
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asked);
+        ASSERT_TRUE(f.list.SetColumnWidth(limited, k.asked));
+        HDITEMA hd = {};
+        hd.mask = HDI_WIDTH;
+        SendMessageA(f.Header(), HDM_GETITEMA, 3, (LPARAM)&hd);
+        EXPECT_EQ(hd.cxy, k.expect);
+        EXPECT_EQ(f.list.GetColumnWidth(limited), k.expect);
+        EXPECT_EQ(f.list.GetTotalColumnWidth(), 240 + k.expect);
+    }
+    EXPECT_FALSE(f.list.SetColumnWidth(9, 10));
+
+    // One line of text in display order; separators in texts become blanks.
+    f.AddRows(1);
+    ODLVITEM image = ItemOf(0, 2, ODLVIF_IMAGE);
+    image.image = 4;
+    f.list.SetItem(&image);
+    f.list.SetItemText(0, 3, "x,y");
+    CString line;
+    f.list.FormatItemText(line, 0, ',');
+    EXPECT_EQ(std::string(line), "row 0,x y,,4\n");
+
+    // Deleting a column keeps the other columns' cells and numbers.
+    ASSERT_TRUE(f.list.DeleteColumn(1));
+    EXPECT_FALSE(f.list.IsColumnValid(1));
+    EXPECT_EQ(f.list.GetTotalColumnWidth(), 240 + 90 - 80);
+    EXPECT_EQ(f.list.GetColumnFromDisplay(1), 3);
+    EXPECT_EQ(std::string(f.list.GetItemText(0, 3)), "x,y");  // the export changed only its copy
+    f.list.FormatItemText(line, 0, ';');
+    EXPECT_EQ(std::string(line), "row 0;x,y;4\n");
+    EXPECT_FALSE(f.list.DeleteColumn(1));
+}
+
+TEST(ListCtrlWnd, FocusCellRules)
+{
+    ListFixture f;
+    f.AddRows(2);
+    struct Case
+    {
+        int row, col;
+        BOOL ok;
+    } cases[] = {{1, 2, TRUE}, {-1, -1, TRUE}, {-2, -1, TRUE}, {2, 0, FALSE}, {-3, 0, FALSE}, {0, 3, FALSE},
+                 {0, -2, FALSE}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.row << "," << k.col);
+        EXPECT_EQ(f.list.SetFocusCell(k.row, k.col), k.ok);
+    }
+    ASSERT_TRUE(f.list.SetFocusCell(1, 0));
+    EXPECT_EQ(f.list.GetRowState(1) & ODLVS_FOCUSED, (DWORD)ODLVS_FOCUSED);
+    ASSERT_TRUE(f.list.SetFocusCell(0, 0));
+    EXPECT_EQ(f.list.GetRowState(1) & ODLVS_FOCUSED, 0u);
+    int col = -5;
+    EXPECT_EQ(f.list.GetFocusCell(&col), 0);
+    EXPECT_EQ(col, 0);
+}
+
+TEST(ListCtrlWnd, FindItemMessageMatchesTheSystemListView)
+{
+    ListFixture f;
+    const std::vector<std::string> texts = {"apple", "banana", "apricot", "cherry", "banana"};
+    for (const std::string& t : texts)
+        f.list.InsertItem(f.list.GetItemCount(), t.c_str(), 100 + (LPARAM)(&t - &texts[0]));
+    SystemList sys(f.owner.hwnd(), texts);
+    const int same = -9;  // the system's list view answers as ours does
+    struct Case
+    {
+        UINT flags;
+        const char* text;
+        LPARAM data;
+        int start, expect, system;
+    } cases[] = {
+        {LVFI_STRING, "banana", 0, -1, 1, same},
+        {LVFI_STRING, "banana", 0, 1, 4, same},            // from after the start
+        {LVFI_STRING, "banana", 0, 4, -1, same},           // nothing after it, no wrap
+        {LVFI_STRING | LVFI_WRAP, "banana", 0, 4, 1, same},
+        {LVFI_STRING | LVFI_WRAP, "cherry", 0, 3, -1, 3},  // ours never looks at the start row again
+        {LVFI_PARTIAL, "ap", 0, -1, 0, same},
+        {LVFI_PARTIAL | LVFI_STRING, "ap", 0, 0, 2, same},
+        {LVFI_STRING, "ap", 0, -1, -1, same},
+        {LVFI_STRING, "kiwi", 0, -1, -1, same},
+        {LVFI_STRING | LVFI_WRAP, "kiwi", 0, 2, -1, same}, // a wrapped search without a match ends
+        {LVFI_PARAM, NULL, 103, -1, 3, same},
+        {LVFI_PARAM, NULL, 0, -1, -1, same},               // the new-item row is not a row of this list
+        {LVFI_PARAM | LVFI_WRAP, NULL, 100, 2, 0, same},
+        {0, "apple", 0, -1, 0, same},                      // no test asked: the first row
+        {LVFI_STRING, NULL, 0, -1, -1, -2},                // NULL text matches nothing (not sent there)
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "flags " << k.flags << " text " << (k.text ? k.text : "(null)")
+                                        << " start " << k.start);
+        LVFINDINFOA info = {};
+        info.flags = k.flags;
+        info.psz = k.text;
+        info.lParam = k.data;
+        EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_FINDITEMA, (WPARAM)k.start, (LPARAM)&info), k.expect);
+        if (k.system != -2) {
+            EXPECT_EQ(SendMessageA(sys.hwnd, LVM_FINDITEMA, (WPARAM)k.start, (LPARAM)&info),
+                      k.system == same ? k.expect : k.system)
+                << "system list view";
+        }
+    }
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_FINDITEMA, 0, 0), -1);
+
+    // Set and get through the messages, as on the system's list view.
+    for (HWND h : {f.list.m_hWnd, sys.hwnd}) {
+        SCOPED_TRACE(h == sys.hwnd ? "system" : "ours");
+        LVITEMA lv = {};
+        lv.iSubItem = 1;
+        lv.pszText = (char*)"second";
+        EXPECT_TRUE(SendMessageA(h, LVM_SETITEMTEXTA, 2, (LPARAM)&lv));
+        char buffer[16] = "";
+        lv.pszText = buffer;
+        lv.cchTextMax = sizeof buffer;
+        EXPECT_EQ(SendMessageA(h, LVM_GETITEMTEXTA, 2, (LPARAM)&lv), 6);
+        EXPECT_STREQ(buffer, "second");
+    }
+}
+
+TEST(ListCtrlWnd, FindItemDirectly)
+{
+    ListFixture f(ODLCS_NEWITEMROW);
+    f.AddRows(3);
+    f.list.SetItemText(-1, 0, "row 1");  // the new-item row holds the same text
+    ODLVFINDINFO find = {ODLVFI_STRING, "row 1", 0, 0, 0};
+    EXPECT_EQ(f.list.FindItem(&find, 0, -2), -1);  // from -2 the new-item row comes first
+    EXPECT_EQ(f.list.FindItem(&find, 0, -1), 1);
+    find.flags |= ODLVFI_UP;
+    EXPECT_EQ(f.list.FindItem(&find, 0, 1), -1);
+    find.flags = ODLVFI_STRING | ODLVFI_UP | ODLVFI_WRAP;
+    EXPECT_EQ(f.list.FindItem(&find, 0, -1), 1);
+    find.text = "none";
+    EXPECT_EQ(f.list.FindItem(&find, 0, -1), -2);
+    EXPECT_EQ(f.list.FindItem(NULL, 0, -1), -1);
+}
+
+TEST(ListCtrlWnd, TreeRowsExpandCollapseAndDelete)
+{
+    ListFixture f(ODLCS_TREE);
+    const int a = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "a", 1);   // row 0
+    const int b = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "b", 2);   // row 1
+    ODListTreeNode* na = f.list.GetRowNode(a);
+    const int a1 = f.list.InsertTreeItem(na, ODTVI_LAST, "a1", 3);         // row 2
+    const int a0 = f.list.InsertTreeItem(na, ODTVI_FIRST, "a0", 4);        // row 3
+    const int a1x = f.list.InsertTreeItem(f.list.GetRowNode(a1), ODTVI_LAST, "a1x", 5);  // row 4
+    ASSERT_EQ(a1x, 4);
+    (void)b;
+    (void)a0;
+    EXPECT_EQ(f.list.GetItemCount(), 5);
+    EXPECT_EQ(f.list.GetDisplayCount(), 2);  // only the top level shows
+    EXPECT_EQ(f.list.GetRowState(0) & (ODLVS_COLLAPSED | ODLVS_EXPANDED), (DWORD)ODLVS_COLLAPSED);
+    EXPECT_EQ(f.list.GetRowState(1) & (ODLVS_COLLAPSED | ODLVS_EXPANDED), 0u);  // no children
+
+    ASSERT_TRUE(f.list.Expand(na, 1));
+    ASSERT_TRUE(f.list.Expand(f.list.GetRowNode(a1), 1));
+    // Shown: a, a0, a1, a1x, b.
+    const int rows[] = {0, 3, 2, 4, 1};
+    ASSERT_EQ(f.list.GetDisplayCount(), 5);
+    for (int d = 0; d < 5; ++d)
+        EXPECT_EQ(f.list.MapRowIndex(d), rows[d]) << d;
+    ODLVITEM item = ItemOf(4, 0, 0);
+    ASSERT_TRUE(f.list.GetItem(&item));
+    EXPECT_EQ(item.indent, 3);
+    CString line;
+    f.list.FormatItemText(line, 4, '\t');
+    EXPECT_EQ(std::string(line), "     a1x\t\t\n");  // two blanks for each level above 1, then a blank
+    f.list.FormatItemText(line, 0, '\t');
+    EXPECT_EQ(std::string(line), "-a\t\t\n");
+
+    // Collapsing the top node while a grandchild has the focus moves the focus to it.
+    ASSERT_TRUE(f.list.SetFocusCell(3, -1));  // a1x
+    ASSERT_TRUE(f.list.Expand(na, 2));
+    EXPECT_EQ(f.list.GetDisplayCount(), 2);
+    EXPECT_EQ(f.list.GetFocusCell(), 0);
+    EXPECT_EQ(f.list.GetRowState(0) & ODLVS_FOCUSED, (DWORD)ODLVS_FOCUSED);
+    EXPECT_EQ(f.list.GetNextNode(ODTVI_ROOT, 5), na);
+    EXPECT_EQ(f.list.GetNextNode(NULL, 4), nullptr);
+    EXPECT_EQ(f.list.GetNextNode(ODTVI_ROOT, 4), na);
+    EXPECT_FALSE(f.list.Expand(na, 3));
+
+    // Deleting a deletes its children first, each with its notification, and frees their nodes.
+    f.notes.clear();
+    ASSERT_TRUE(f.list.DeleteItem(a));
+    std::vector<LPARAM> gone;
+    for (const ListFixture::Note& n : f.notes)
+        gone.push_back(n.data);
+    EXPECT_EQ(gone, (std::vector<LPARAM>{4, 5, 3, 1}));  // a0, a1x, a1, a
+    ASSERT_EQ(f.list.GetItemCount(), 1);
+    EXPECT_EQ(std::string(f.list.GetItemText(0, 0)), "b");
+    EXPECT_EQ(f.list.GetRowNode(0)->row, 0);
+    EXPECT_EQ(f.list.GetDisplayCount(), 1);
+    EXPECT_EQ(f.list.GetFocusCell(), 0);  // moved back inside the rows
+}
+
+TEST(ListCtrlWnd, VirtualRowsComeFromTheParentThroughTheCache)
+{
+    ListFixture f(ODLCS_VIRTUAL, 2);
+    f.virtualAnswers = true;
+    ASSERT_TRUE(f.list.SetItemCount(200));
+    EXPECT_EQ(f.list.GetItemCount(), 200);
+    EXPECT_EQ(f.list.InsertItem(0, "x"), -1);
+    EXPECT_FALSE(f.list.DeleteItem(0));
+    EXPECT_FALSE(f.list.DeleteAllItems());
+    EXPECT_FALSE(f.list.SetItemText(0, 0, "x"));
+    ODLVFINDINFO find = {ODLVFI_STRING, "r5c0", 0, 0, 0};
+    EXPECT_EQ(f.list.FindItem(&find, 0, -1), 0);
+
+    // The first read of each cell asks once; later reads come from the cache.
+    EXPECT_EQ(std::string(f.list.GetItemText(5, 0)), "r5c0");
+    EXPECT_EQ(std::string(f.list.GetItemText(5, 1)), "r5c1");
+    EXPECT_EQ(std::string(f.list.GetItemText(5, 0)), "r5c0");
+    EXPECT_EQ(f.fetches, 2);
+    ODLVITEM item = ItemOf(5, 1, 0);
+    ASSERT_TRUE(f.list.GetItem(&item));
+    EXPECT_EQ(item.image, 1);
+    // Rows 5 and 133 share an entry: reading one drops the other.
+    EXPECT_EQ(std::string(f.list.GetItemText(133, 0)), "r133c0");
+    EXPECT_EQ(std::string(f.list.GetItemText(5, 0)), "r5c0");
+    EXPECT_EQ(f.fetches, 4);
+    ASSERT_EQ(f.notes.size(), 4u);
+    EXPECT_EQ(f.notes[2].row, 133);
+    EXPECT_EQ(f.notes[2].code, ODLVN_GETDISPINFO);
+    // A state change frees the row's entry.
+    f.list.SetRowState(5, ODLVS_BOLD, ODLVS_BOLD);
+    f.list.GetItemText(5, 0);
+    EXPECT_EQ(f.fetches, 5);
+    // Rows outside are refused without asking.
+    char buffer[8];
+    item = ItemOf(-2, 0, ODLVIF_TEXT, buffer, sizeof buffer);
+    EXPECT_FALSE(f.list.GetItem(&item));
+    EXPECT_EQ(f.list.GetRowData(-3, 0, 0), nullptr);
+    EXPECT_EQ(f.fetches, 5);
+}
+
+TEST(ListCtrlWnd, ThemeChangeKeepsTheColoursTheProgramSet)
+{
+    ListFixture f;
+    const COLORREF text = f.list.GetColor(ODLC_TEXT);
+    f.list.SetColor(ODLC_BACKGROUND, RGB(1, 2, 3));
+    g_odListCtrlDefaults.ColorBackground = RGB(9, 9, 9);
+    g_odListCtrlDefaults.ColorText = RGB(8, 8, 8);
+    SendMessageA(f.list.m_hWnd, ODChangeThemeMsg(), 0, 0);
+    EXPECT_EQ(f.list.GetColor(ODLC_BACKGROUND), RGB(1, 2, 3));
+    EXPECT_EQ(f.list.GetColor(ODLC_TEXT), RGB(8, 8, 8));
+    f.list.ResetColors();
+    EXPECT_EQ(f.list.GetColor(ODLC_BACKGROUND), RGB(9, 9, 9));
+    g_odListCtrlDefaults = ODListCtrlDefaults::BuiltIn();
+    f.list.ResetColors();
+    EXPECT_EQ(f.list.GetColor(ODLC_TEXT), text);
+    EXPECT_EQ(f.list.GetPaletteColor(0), CLR_INVALID);  // no palette: indexes count as none
+    const COLORREF palette[] = {RGB(1, 1, 1), RGB(2, 2, 2)};
+    f.list.SetPaletteColors(palette, 2);
+    EXPECT_EQ(f.list.GetPaletteColor(1), RGB(2, 2, 2));
+    EXPECT_EQ(f.list.GetPaletteColor(2), CLR_INVALID);
+    EXPECT_EQ(f.list.GetPaletteColor(-1), CLR_INVALID);
+}
