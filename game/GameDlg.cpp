@@ -9,6 +9,7 @@
 #include "GameApp.h"
 #include "HelpDlg.h"
 #include "PetDlg.h"
+#include "SettingDlg.h"
 #include "MusicPlayer.h"
 #include "ODMsgDlg.h"
 #include "ODTheme.h"
@@ -442,6 +443,21 @@ void CGameDlg::ChoosePet()
     DWORD msg[4] = {GM_PET, 8, theApp.localSeat, theApp.players[0].pet};
     SendToServer((const NetMessageHeader*)msg);
     SetPlayerExpression(0, TRUE);
+}
+
+void CGameDlg::ChangeSettings()
+{
+    CSettingDlg dlg(theApp, this);
+    if (dlg.DoModal() != IDOK)
+        return;
+    // The music follows a changed setting; music already playing goes on.
+    if (theApp.musicOn == musicPlaying)
+        return;
+    if (!theApp.musicOn)
+        StopMusic();
+    else
+        StartMusic(theApp.players[0].status == 3 ? 2 : 1);
+    musicPlaying = theApp.musicOn;
 }
 
 // ---- Closing --------------------------------------------------------------------------------

@@ -71,6 +71,8 @@ public:
     // The pet dialog with the local player's pet; a changed pet is stored, announced to the
     // server and shown.
     void ChoosePet();
+    // The settings dialog; on OK the music follows the new setting.
+    void ChangeSettings();
 
 // Skin (GameDlgSkin.cpp): the skin file; the skin buttons (GameDlgInput.cpp)
     BOOL LoadSkin(LPCSTR path);

@@ -94,6 +94,54 @@ ProfileSnapshot::~ProfileSnapshot()
     }
 }
 
+namespace {
+
+struct DialogSearch
+{
+    HWND notThis, found;
+};
+
+BOOL CALLBACK FindDialog(HWND h, LPARAM p)
+{
+    DialogSearch* s = (DialogSearch*)p;
+    char cls[16] = {};
+    GetClassNameA(h, cls, sizeof cls);
+    if (h != s->notThis && IsWindowVisible(h) && !strcmp(cls, "#32770")) {
+        s->found = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct TextSearch
+{
+    const std::wstring* text;
+    bool found;
+};
+
+BOOL CALLBACK FindText(HWND h, LPARAM p)
+{
+    TextSearch* s = (TextSearch*)p;
+    s->found = s->found || uitest::WindowTextW(h) == *s->text;
+    return !s->found;
+}
+
+}  // namespace
+
+HWND OtherDialog(HWND notThis)
+{
+    DialogSearch s = {notThis, NULL};
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, (LPARAM)&s);
+    return s.found;
+}
+
+bool HoldsText(HWND hWnd, const std::wstring& text)
+{
+    TextSearch s = {&text, false};
+    EnumChildWindows(hWnd, FindText, (LPARAM)&s);
+    return s.found;
+}
+
 Table::Table(int x, int y, int cx, int cy)
 {
     CreateEx(0, AfxRegisterWndClass(0, NULL, (HBRUSH)GetStockObject(DKGRAY_BRUSH)), "table",

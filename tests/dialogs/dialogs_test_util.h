@@ -36,6 +36,11 @@ private:
     std::vector<Value> m_values;
 };
 
+// A visible dialog (#32770) of this thread other than notThis, e.g. a message box; NULL when none.
+HWND OtherDialog(HWND notThis);
+// Any child of the window has exactly this text.
+bool HoldsText(HWND hWnd, const std::wstring& text);
+
 // A visible plain popup window standing in for the table window.
 struct Table : CWnd
 {

@@ -1,14 +1,18 @@
 // What the game's dialogs store is what the game reads at its next start: the choices are
-// made in the dialogs with the game's own profile, then the client (TvTable.exe, stand-alone)
-// starts and reports the settings it read. The profile is put back afterwards.
+// made in the dialogs with the game's own profile (the settings dialog with real mouse and
+// key input), then the client (TvTable.exe, stand-alone) starts and reports the settings it
+// read. The profile is put back afterwards.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GifAnim.h"
 #include "PetDlg.h"
+#include "SettingDlg.h"
 #include "dialogs_test_util.h"
 #include "tvkit/Client.h"
 #include "tvkit/Files.h"
@@ -38,6 +42,30 @@ std::string SettingsAtNextStart()
     DeleteFileA(dump.c_str());
     return text;
 }
+
+// Real input: a left click at the middle of a window, a key pressed and released.
+void ClickOn(HWND h)
+{
+    RECT r;
+    GetWindowRect(h, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+void Key(UINT vk)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = WORD(vk);
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+using dlgtest::OtherDialog;
 
 // Runs a dialog modally, clicking the buttons given once it shows; its result.
 INT_PTR RunModal(CDialog& dlg, std::initializer_list<int> clicks)
@@ -85,6 +113,74 @@ TEST_F(NextStart, TheChosenPetIsThePetOfTheNextStart)
         std::string settings = SettingsAtNextStart();
         EXPECT_EQ(settings.substr(0, 6), "pet " + std::to_string(pet) + "\n") << settings;
     }
+}
+
+TEST_F(NextStart, SettingsMadeWithTheMouseAndKeysAreTheSettingsOfTheNextStart)
+{
+    CGameState s;
+    const unsigned char keys[GAME_KEYS] = {37, 39, 32, 83, 49, 50, 51, 52, 114, 113};
+    memcpy(s.keys, keys, sizeof keys);
+    s.musicOn = s.effectsOn = s.mouseDefault = TRUE;
+    s.mode = 0;
+    CSettingDlg dlg(s, &table);
+    std::wstring launch;
+    bool refused = false;
+    // One step per tick once the one before it is done; input needs the dialog in front.
+    std::vector<std::function<bool()>> steps = {
+        [&]() { dlg.SetForegroundWindow(); return ::GetForegroundWindow() == dlg.m_hWnd; },
+        [&]() { ClickOn(dlg.m_keys[KEY_LAUNCH].m_hWnd); return true; },
+        [&]() { return ::GetFocus() == dlg.m_keys[KEY_LAUNCH].m_hWnd; },
+        [&]() { Key('A'); return true; },
+        [&]() { return dlg.m_keys[KEY_LAUNCH].GetKey() == 'A'; },
+        [&]() { Key(VK_LEFT); return true; },                       // Left's key moves to Launch
+        [&]() { return dlg.m_keys[KEY_LAUNCH].GetKey() == VK_LEFT; },
+        [&]() {
+            EXPECT_EQ(dlg.m_keys[KEY_LEFT].GetKey(), 0);
+            EXPECT_EQ(uitest::WindowTextW(dlg.m_keys[KEY_LEFT].m_hWnd), L"");
+            Key(VK_F1);                                              // no name: refused
+            return true;
+        },
+        [&]() {
+            HWND box = OtherDialog(dlg.m_hWnd);
+            if (!box)
+                return false;
+            refused = true;
+            ::SetForegroundWindow(box);
+            Key(VK_ESCAPE);
+            return true;
+        },
+        [&]() { return OtherDialog(dlg.m_hWnd) == NULL; },
+        [&]() {
+            EXPECT_EQ(dlg.m_keys[KEY_LAUNCH].GetKey(), VK_LEFT);
+            ClickOn(dlg.m_defaults.m_hWnd);
+            return true;
+        },
+        [&]() { return dlg.m_keys[KEY_LAUNCH].GetKey() == VK_SPACE && dlg.m_keys[KEY_LEFT].GetKey() == VK_LEFT; },
+        [&]() { ClickOn(dlg.m_keys[KEY_SWITCH].m_hWnd); return true; },
+        [&]() { return ::GetFocus() == dlg.m_keys[KEY_SWITCH].m_hWnd; },
+        [&]() { Key('W'); return true; },
+        [&]() { return dlg.m_keys[KEY_SWITCH].GetKey() == 'W'; },
+        [&]() { ClickOn(dlg.m_music.m_hWnd); return true; },
+        [&]() { return dlg.m_music.GetCheck() == 0; },
+        [&]() { launch = uitest::WindowTextW(dlg.m_keys[KEY_SWITCH].m_hWnd); ClickOn(dlg.m_ok.m_hWnd); return true; },
+    };
+    size_t next = 0;
+    uitest::Driver driver([&]() {
+        if (!dlg.m_hWnd || !dlg.IsWindowVisible())
+            return true;
+        if (next < steps.size() && steps[next]())
+            ++next;
+        return next < steps.size();
+    }, 50, 30000);
+    INT_PTR r = dlg.DoModal();
+    ASSERT_FALSE(driver.TimedOut()) << "stopped at step " << next;
+    EXPECT_EQ(r, IDOK);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(launch, L"W");
+    std::string settings = SettingsAtNextStart();
+    size_t line = settings.find('\n');
+    ASSERT_NE(line, std::string::npos) << settings;
+    EXPECT_EQ(settings.substr(line + 1), "music 0 effects 1 mouse 1 mode 0\nkeys 37 39 32 87 49 50 51 52 114 113\n");
 }
 
 }  // namespace
