@@ -2,7 +2,7 @@
 #include "KeyEdit.h"
 
 #include "KeyNames.h"
-#include "VnMsgBox.h"
+#include "ODMsgDlg.h"
 
 IMPLEMENT_DYNAMIC(CKeyEdit, CODEdit)
 
@@ -26,7 +26,7 @@ int CKeyEdit::SetKey(int code, int modifier)
     if (!KeyCodeToText(code, modifier, name)) {
         CString text;
         text.LoadString(IDS_KEY_REFUSED);
-        ShowMsgBox(text, MB_OK, 0);
+        ODMessageBox(text, " ", MB_OK, 0, FALSE, NULL);
         SetFocus();
         return 0;
     }

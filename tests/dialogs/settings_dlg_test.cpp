@@ -3,7 +3,7 @@
 // the mode choice changes the player keys' labels, a key pressed in one edit leaves the edit
 // that held it, Defaults resets everything shown (the first labelling entry included) and
 // saves nothing, OK writes every value to the profile and Cancel writes none. The key-capture
-// edit on its own: names, refusals with string 9, swallowed characters, the data exchange.
+// edit on its own: names, refusals with string 9 in the themed message box, swallowed characters, the data exchange.
 // (settings_dialog.bmp is its picture from the screen.)
 #include <gtest/gtest.h>
 
@@ -361,6 +361,7 @@ TEST_F(KeyEdit, AKeyWithoutANameIsRefusedWithStringNineAndTheKeyStays)
         EXPECT_EQ(edit.SetKey(int(vk), 0), 0);
         EXPECT_FALSE(closer.TimedOut());
         EXPECT_TRUE(text);
+        EXPECT_EQ(caption, L" ");
         EXPECT_EQ(Text(edit.m_hWnd), L"Q");
         EXPECT_EQ(edit.GetKey(), 'Q');
         EXPECT_EQ(::GetFocus(), edit.m_hWnd);
