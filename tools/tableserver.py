@@ -19,7 +19,7 @@ What the table does
   dropped; spectators' messages are not relayed.
   When every connected player is ready, the round starts: the colour sequence, the
   emergency count, the start with one board for all, and seat status 8 for listed seats
-  nobody holds. The server follows every board from the launches, falls, added pops and
+  nobody holds (before and after the start). The server follows every board from the launches, falls, added pops and
   ceiling moves; a board that reaches row 12 is lost. Items are given every --item-every
   launches, the ceiling comes down every --drop-every launches (sent to the owner, relayed
   when he echoes it). The round ends when the players left are of one side (a team, or one
@@ -474,10 +474,11 @@ class Table:
             p.status, p.board = PLAYING, Board(self.cells, self.ceiling)
             p.launches = p.pop_index = p.drops_pending = 0
             p.conn.send(frame(GM_EMERGENCY_STATE, words(self.emergency)))
-        self.broadcast(frame(GM_GAME_START, words(-1, self.ceiling) + self.cells + words(0)))
+        # Listed seats nobody holds are emptied before the start, so that it loads no board
+        # for them, and again after it, which marks every named seat playing.
         absent = [8 if s in self.players and not self.players[s].conn else 0 for s in range(4)]
-        if any(absent):
-            self.broadcast(frame(GM_SEAT_STATUS, words(*absent)))
+        empty = frame(GM_SEAT_STATUS, words(*absent)) if any(absent) else b""
+        self.broadcast(empty + frame(GM_GAME_START, words(-1, self.ceiling) + self.cells + words(0)) + empty)
 
     def check_board(self, p):
         if p.status == PLAYING and p.board.height() >= LOST_HEIGHT:

@@ -245,8 +245,15 @@ class TableServerTest(unittest.TestCase):
         self.table(players=["alice", "bob", "carol"])
         alice = self.join(b"alice", 0)
         alice.send(ts.GM_READY, words(0, 0))
-        alice.wait(ts.GM_GAME_START)
-        self.assertEqual(alice.wait(ts.GM_SEAT_STATUS)[2], words(0, 8, 8, 0))
+        self.assertIsNotNone(alice.wait(ts.GM_READY))
+        time.sleep(0.3)
+        with alice.cond:
+            got = [(m[0], m[2]) for m in alice.msgs]
+        start = [m[0] for m in got].index(ts.GM_GAME_START)
+        # Before the start, so that it loads no board for them; after it, which marks them playing.
+        empty = (ts.GM_SEAT_STATUS, words(0, 8, 8, 0))
+        self.assertEqual(got[start - 1], empty)
+        self.assertEqual(got[start + 1], empty)
 
     def test_a_late_watcher_gets_the_running_boards(self):
         alice, bob, eve = self.round_of_two()
