@@ -190,6 +190,7 @@ void CGameDlg::OnPlayerBack(const NetMessageHeader* notice)
 void CGameDlg::BoardLoaded(DWORD)
 {
     redrawCount++;
+    DumpBoards();
 }
 
 void CGameDlg::ShowResultText(DWORD v, BOOL won, LONG points)
