@@ -156,8 +156,6 @@ void CODListCtrl::PreSubclassWindow()
     CWnd::PreSubclassWindow();
     if (!m_createdByCreate && !InitControl())
         AfxThrowMemoryException();
-    if (m_style & ODLCS_NOSORT)
-        m_header.ShowSortArrow(FALSE, TRUE);
 }
 
 BOOL CODListCtrl::CreateHeader()
@@ -178,6 +176,9 @@ BOOL CODListCtrl::InitControl()
     m_style = (DWORD)::GetWindowLongA(m_hWnd, GWL_STYLE);
     ::SendMessageA(m_hWnd, WM_SETFONT, (WPARAM)font, FALSE);
     ::SendMessageA(m_header.m_hWnd, WM_SETFONT, (WPARAM)font, FALSE);
+    // Here rather than at subclassing: a created control has no style or header before this.
+    if (m_style & ODLCS_NOSORT)
+        m_header.ShowSortArrow(FALSE, TRUE);
     RECT client;
     ::GetClientRect(m_hWnd, &client);
     RecalcLayout(client.right, client.bottom);

@@ -588,10 +588,18 @@ int CODListCtrl::InsertColumn(int display, const char* title, DWORD format, int 
     hd.iOrder = display < 0 || display > count ? count : display;
     m_columns.push_back(column);
     m_totalWidth += width;
-    if (::SendMessageA(m_header.m_hWnd, HDM_INSERTITEMA, (WPARAM)count, (LPARAM)&hd) < 0) {
+    const int item = (int)::SendMessageA(m_header.m_hWnd, HDM_INSERTITEMA, (WPARAM)count, (LPARAM)&hd);
+    if (item < 0) {
         m_columns.pop_back();
         m_totalWidth -= width;
         return -1;
+    }
+    ODHeaderItemEx ex;
+    if (m_header.GetItemEx(item, &ex)) {
+        ex.column = col;
+        ex.minWidth = column.minWidth;
+        ex.maxWidth = column.maxWidth;
+        m_header.SetItemEx(item, ex);
     }
     ReadColumnOrder();
     if (m_hWnd != NULL) {

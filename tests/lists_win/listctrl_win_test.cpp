@@ -16,6 +16,7 @@
 #include "ODTheme.h"
 #include "tvkit/MsgSeq.h"
 #include "tvkit/MsgSeqAfx.h"
+#include "tvkit/Pixels.h"
 #include "ListsTestUtil.h"
 
 using namespace tvkit;
@@ -36,6 +37,7 @@ struct ListFixture
     std::vector<Note> notes;
     // -2056: fills the asked cell with "r<row>c<col>" and counts the questions.
     bool virtualAnswers = false;
+    bool fillWholeBuffer = false;  // answer with every byte of the buffer set, no terminator
     int fetches = 0;
 
     explicit ListFixture(DWORD style = 0, int columns = 3)
@@ -51,7 +53,10 @@ struct ListFixture
                 ODLVITEM& item = ((ODNMLVDISPINFO*)lp)->item;
                 notes.push_back({code, item.row, item.col, 0});
                 ++fetches;
-                if (virtualAnswers && item.col >= 0 && item.text != NULL) {
+                if (fillWholeBuffer && item.text != NULL) {
+                    memset(item.text, 'q', (size_t)item.textMax);
+                    item.mask = ODLVIF_TEXT;
+                } else if (virtualAnswers && item.col >= 0 && item.text != NULL) {
                     snprintf(item.text, (size_t)item.textMax, "r%dc%d", item.row, item.col);
                     item.mask = ODLVIF_TEXT | ODLVIF_IMAGE;
                     item.image = item.col;
@@ -388,6 +393,12 @@ TEST(ListCtrlWnd, ColumnsWidthsAndExport)
         EXPECT_EQ(f.list.GetTotalColumnWidth(), 240 + k.expect);
     }
     EXPECT_FALSE(f.list.SetColumnWidth(9, 10));
+    // The header's extended record of the item knows the column and its limits.
+    ODHeaderItemEx ex;
+    ASSERT_TRUE(f.list.GetHeader()->GetItemEx(3, &ex));
+    EXPECT_EQ(ex.column, 3);
+    EXPECT_EQ(ex.minWidth, 40);
+    EXPECT_EQ(ex.maxWidth, 90);
 
     // One line of text in display order; separators in texts become blanks.
     f.AddRows(1);
@@ -608,6 +619,10 @@ TEST(ListCtrlWnd, VirtualRowsComeFromTheParentThroughTheCache)
     EXPECT_FALSE(f.list.GetItem(&item));
     EXPECT_EQ(f.list.GetRowData(-3, 0, 0), nullptr);
     EXPECT_EQ(f.fetches, 5);
+
+    // An answer that fills the whole text buffer is cut at its last byte.
+    f.fillWholeBuffer = true;
+    EXPECT_EQ(std::string(f.list.GetItemText(7, 1)), std::string(255, 'q'));
 }
 
 TEST(ListCtrlWnd, ThemeChangeKeepsTheColoursTheProgramSet)
@@ -631,4 +646,96 @@ TEST(ListCtrlWnd, ThemeChangeKeepsTheColoursTheProgramSet)
     EXPECT_EQ(f.list.GetPaletteColor(1), RGB(2, 2, 2));
     EXPECT_EQ(f.list.GetPaletteColor(2), CLR_INVALID);
     EXPECT_EQ(f.list.GetPaletteColor(-1), CLR_INVALID);
+}
+
+TEST(ListCtrlWnd, SubclassedWindowInitialisesOnceAndFollowsItsFont)
+{
+    TestParent owner(600, 380, 400, 300);
+    // A window of the class made by someone else (as a dialog's item would be).
+    CODListCtrl registers;  // the constructor registers the class
+    HWND h = ::CreateWindowExA(0, "ODListCtrl", "", WS_CHILD | WS_VISIBLE | ODLCS_NEWITEMROW, 0, 0, 200, 120,
+                               owner.hwnd(), (HMENU)5, AfxGetInstanceHandle(), NULL);
+    ASSERT_NE(h, (HWND)NULL);
+    CODListCtrl list;
+    ASSERT_TRUE(list.SubclassWindow(h));
+    EXPECT_EQ((INT_PTR)::GetPropA(h, "ODListCtrl"), 4105);
+    int headers = 0;
+    for (HWND c = ::GetWindow(h, GW_CHILD); c != NULL; c = ::GetWindow(c, GW_HWNDNEXT))
+        ++headers;
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(list.GetStyle() & 0xFFFF, (DWORD)ODLCS_NEWITEMROW);
+    EXPECT_FALSE(::IsRectEmpty(&list.GetNewRowRect()));
+
+    // A larger font: a taller row, the bold font of the same face, the layout done again.
+    LOGFONTA lf = {};
+    lf.lfHeight = -30;
+    strcpy(lf.lfFaceName, "Tahoma");
+    HFONT big = ::CreateFontIndirectA(&lf);
+    const int before = list.GetRowHeight();
+    const LONG newRowBefore = list.GetNewRowRect().bottom - list.GetNewRowRect().top;
+    ::SendMessageA(h, WM_SETFONT, (WPARAM)big, TRUE);
+    EXPECT_GT(list.GetRowHeight(), before + 10);
+    EXPECT_EQ(list.GetNewRowRect().bottom - list.GetNewRowRect().top, newRowBefore + list.GetRowHeight() - before);
+    LOGFONT normal;
+    list.GetNormalFont(&normal);
+    EXPECT_EQ(normal.lfHeight, -30);
+    HFONT answered = (HFONT)::SendMessageA(h, WM_GETFONT, 0, 0);
+    LOGFONTA got = {};
+    ASSERT_TRUE(::GetObjectA(answered, sizeof got, &got));
+    EXPECT_EQ(got.lfHeight, -30);
+    list.DestroyWindow();
+    ::DeleteObject(big);
+}
+
+TEST(ListCtrlWnd, SetItemKeepsTheTreeBitsAndTheListViewSetterChecks)
+{
+    ListFixture f(ODLCS_TREE);
+    const int a = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "a");
+    f.list.InsertTreeItem(f.list.GetRowNode(a), ODTVI_LAST, "a0");
+    ASSERT_TRUE(f.list.Expand(f.list.GetRowNode(a), 1));
+    ODLVITEM item = ItemOf(a, 0, ODLVIF_STATE);
+    item.state = ODLVS_COLLAPSED | ODLVS_FOCUSED | ODLVS_NOEDIT;  // only the last is the owner's
+    ASSERT_TRUE(f.list.SetItem(&item));
+    EXPECT_EQ(f.list.GetRowState(0) & 0x6F, (DWORD)(ODLVS_EXPANDED | ODLVS_NOEDIT));
+
+    LVITEMA lv = {};
+    lv.pszText = NULL;
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_SETITEMTEXTA, 0, (LPARAM)&lv), 0);
+    lv.pszText = (char*)"x";
+    lv.iSubItem = -1;
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_SETITEMTEXTA, 0, (LPARAM)&lv), 0);
+    lv.iSubItem = 0;
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_SETITEMTEXTA, (WPARAM)-1, (LPARAM)&lv), 0);
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_SETITEMTEXTA, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_GETITEMTEXTA, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(f.list.m_hWnd, LVM_SETITEMTEXTA, 1, (LPARAM)&lv), 1);
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 0)), "x");
+}
+
+TEST(ListCtrlWnd, ShowsTheThemedHeaderAboveAnEmptyRowsArea)
+{
+    ListFixture f;
+    f.list.SetColor(ODLC_BACKGROUND, RGB(0x20, 0x40, 0x60));
+    ::UpdateWindow(f.owner.hwnd());
+    const Picture pic = WindowPixels(f.list.m_hWnd);
+    SavePicture(pic, "listctrl-empty");
+    ASSERT_EQ(pic.width, 300);
+    const RECT rows = f.list.GetRowsRect();
+    // The display may hold fewer bits per colour: near the colour, and one colour throughout.
+    const DWORD bk = pic.At(rows.left, rows.top);
+    EXPECT_NEAR((int)(bk >> 16) & 0xFF, 0x20, 8);
+    EXPECT_NEAR((int)(bk >> 8) & 0xFF, 0x40, 8);
+    EXPECT_NEAR((int)bk & 0xFF, 0x60, 8);
+    int off = 0;
+    for (int y = rows.top; y < rows.bottom; ++y)
+        for (int x = rows.left; x < rows.right; ++x)
+            off += pic.At(x, y) != bk;
+    EXPECT_EQ(off, 0) << "rows area pixels not in the background colour";
+    // The header's band carries its own colours and texts.
+    int header = 0;
+    for (int y = 0; y < rows.top; ++y)
+        for (int x = 0; x < 300; ++x)
+            header += pic.At(x, y) != bk;
+    EXPECT_GT(header, 300 * rows.top / 2);
+    EXPECT_GT(rows.top, 0);
 }
