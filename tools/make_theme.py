@@ -292,8 +292,9 @@ def sys_icon():
 
 def drop_button(hot):
     top, bottom = ((150, 200, 250), (64, 128, 216)) if hot else (LIGHT, BLUE)
-    img = rounded(17, 19, top, bottom, DARK, 3)
-    arrow(ImageDraw.Draw(img), (0, 0, 17, 19), "down", WHITE)
+    # Drawn without a key colour: the combo shows it as it is, over its white face.
+    img = rounded(20, 20, top, bottom, DARK, 3, key=WHITE)
+    arrow(ImageDraw.Draw(img), (0, 0, 20, 20), "down", WHITE)
     return img
 
 
@@ -662,9 +663,9 @@ def preview(pics, path):
     d.text((234, y - 1), "未选", font=f, fill=TEXT)
     # combo
     y += 24
-    d.rectangle([14, y, 174, y + 20], fill=WHITE, outline=DARK)
+    d.rectangle([14, y, 174, y + 21], fill=WHITE, outline=DARK)
     d.text((18, y + 3), "组合框", font=f, fill=TEXT)
-    put(300, 174 - 17, y + 1)
+    put(300, 174 - 20, y + 1)
     put(301, 180, y + 1)
     # header and list with a vertical scroll bar
     y += 30

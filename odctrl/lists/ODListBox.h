@@ -65,6 +65,8 @@ public:
     BOOL IsItemVisible(int index, RECT* out, BOOL partly);
 
     void GetLogFont(LOGFONT* out) const;
+    CImageStrip* GetImageStrip() const { return m_images; }
+    COLORREF GetTextColor() const { return m_colors[2]; }
     void ApplyColors();
 
     // Overridables

@@ -66,7 +66,7 @@ TEST_F(DefaultTheme, PicturesByNumber) {
         const char* type;
         LONG width, height;
     } rows[] = {{100, "VnImage", 72, 24}, {103, "VnImage", 72, 24}, {110, "VnImage", 13, 13},
-                {120, "VnImage", 9 * 13, 3 * 13}, {300, "GIF", 17, 19}, {301, "GIF", 17, 19}};
+                {120, "VnImage", 9 * 13, 3 * 13}, {300, "GIF", 20, 20}, {301, "GIF", 20, 20}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id);
         HBITMAP b = ODLoadImageById(r.id, r.type);
