@@ -4,6 +4,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
+#include "MouseAnchorWnd.h"
 #include "SBContainerLayout.h"
 #include "SBContainerWnd.h"
 
@@ -48,13 +49,14 @@ void CODScrollCtrl::RegisterClassName(const char* name)
 
 CODScrollCtrl::CODScrollCtrl()
     : m_paint(TRUE), m_scrollWindow(TRUE), m_mapMode(0), m_totalLog(Size(0, 0)), m_totalDev(Size(0, 0)),
-      m_pageDev(Size(0, 0)), m_lineDev(Size(0, 0)), m_inUpdate(FALSE)
+      m_pageDev(Size(0, 0)), m_lineDev(Size(0, 0)), m_inUpdate(FALSE), m_anchor(NULL)
 {
     RegisterClassName("ODScrollCtrl");
 }
 
 CODScrollCtrl::~CODScrollCtrl()
 {
+    SetAnchorWnd(NULL);
     if (m_hWnd != NULL)
         DestroyWindow();
 }
@@ -463,7 +465,20 @@ LRESULT CODScrollCtrl::HandleMButtonDown(WPARAM wParam, LPARAM lParam)
         return 0;
     if (!::GetSystemMetrics(SM_MOUSEWHEELPRESENT))
         return 1;
-    return 0;  // no anchor window is made: a middle click only reaches the default handling
+    // Nothing starts automatic scrolling here: a middle press only ends one that runs.
+    if (m_anchor == NULL)
+        return 0;
+    SetAnchorWnd(NULL);
+    return 1;
+}
+
+void CODScrollCtrl::SetAnchorWnd(CMouseAnchorWnd* anchor)
+{
+    if (anchor == m_anchor)
+        return;
+    CMouseAnchorWnd* old = m_anchor;
+    m_anchor = anchor;
+    delete old;  // its destructor destroys the window
 }
 
 // ---- painting -----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "ODNcMgrWnd.h"
 
+class CMouseAnchorWnd;
 class CODScrollBarCtrl;
 class CSBContainerWnd;
 
@@ -60,6 +61,12 @@ public:
     virtual BOOL OnScroll(UINT codes, UINT pos, BOOL doScroll);
     virtual BOOL OnScrollBy(SIZE delta, BOOL doScroll);
 
+    // The anchor window of automatic scrolling: owned, deleted on the next middle press.
+    void SetAnchorWnd(CMouseAnchorWnd* anchor);
+    CMouseAnchorWnd* GetAnchorWnd() const { return m_anchor; }
+    // Forgets the anchor window without deleting it (it is taking itself away).
+    void ReleaseAnchorWnd() { m_anchor = NULL; }
+
     // Paints the client area rect into dc (WM_PAINT and WM_PRINTCLIENT).
     void Paint(HDC dc, const RECT& area);
 
@@ -87,4 +94,5 @@ protected:
     SIZE m_pageDev;
     SIZE m_lineDev;
     BOOL m_inUpdate;      // UpdateBars is running: re-entry does nothing
+    CMouseAnchorWnd* m_anchor;  // owned, NULL none
 };
