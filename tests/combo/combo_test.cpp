@@ -154,7 +154,7 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
             for (UINT code : row.codes)
                 want.push_back(Names({code})[0]);
             // Another program on the shared display may take the focus, which closes the list
-            // as it should; such a run is repeated.
+            // as it should, or lie over the button; such a run is repeated.
             for (int attempt = 0; attempt < 6; attempt++) {
                 Fixture f;
                 ASSERT_TRUE(f.ok);
@@ -168,7 +168,7 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
                 row.act(f, id);
                 Pump(100);
                 const std::vector<std::string> codes = f.Codes(id);
-                if (f.disturbed && attempt < 5)
+                if ((f.disturbed || !opened) && attempt < 5)
                     continue;
                 EXPECT_FALSE(f.disturbed);
                 EXPECT_TRUE(opened);
@@ -199,7 +199,7 @@ TEST(ComboBox, TheDropListFaceOpensAndAClickOnItWhileDroppedCloses)
         Click(c.m_hWnd, 30, 10);
         Pump(100);
         const std::vector<std::string> close = f.Codes(LIST_COMBO);
-        if (f.disturbed && attempt < 5)
+        if ((f.disturbed || !opened) && attempt < 5)
             continue;
         EXPECT_TRUE(opened);
         EXPECT_EQ(Names({CBN_DROPDOWN}), open);
@@ -227,7 +227,7 @@ TEST(ComboBox, TheListsOwnBarAndWheelScrollWithoutClosing)
         ::SendMessageA(c.GetDropDownWnd()->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, (WORD)-WHEEL_DELTA), 0);
         const int afterWheel = c.GetListBox()->GetScrollPosition().y;
         const std::vector<std::string> codes = f.Codes(EDIT_COMBO);
-        if (f.disturbed && attempt < 5)
+        if ((f.disturbed || !opened) && attempt < 5)
             continue;
         EXPECT_TRUE(opened);
         EXPECT_TRUE(bar);
