@@ -445,7 +445,7 @@ void CGameDlg::ChoosePet()
     SetPlayerExpression(0, TRUE);
 }
 
-void CGameDlg::ChangeSettings()
+void CGameDlg::OpenSettings()
 {
     CSettingDlg dlg(theApp, this);
     if (dlg.DoModal() != IDOK)

@@ -72,7 +72,7 @@ public:
     // server and shown.
     void ChoosePet();
     // The settings dialog; on OK the music follows the new setting.
-    void ChangeSettings();
+    void OpenSettings();
 
 // Skin (GameDlgSkin.cpp): the skin file; the skin buttons (GameDlgInput.cpp)
     BOOL LoadSkin(LPCSTR path);
@@ -159,7 +159,6 @@ public:
     void ApplyKeyTurn();
     void ApplyMouseAim();
     CRect HeldSlotRect(int slot) const;      // a held slot's icon on the bar; empty when empty
-    void OpenSettings();                     // the setting button
 
 // IGameMsgTarget
     CGameState& State() override;

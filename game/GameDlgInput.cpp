@@ -305,11 +305,6 @@ void CGameDlg::OnLButtonUp(UINT nFlags, CPoint point)
     CDialog::OnLButtonUp(nFlags, point);
 }
 
-// Opens nothing: the table has no settings dialog.
-void CGameDlg::OpenSettings()
-{
-}
-
 // The table keeps the focus itself (the dialog would hand it to its first control, the chat)
 // unless the chat was clicked last.
 void CGameDlg::OnSetFocus(CWnd*)

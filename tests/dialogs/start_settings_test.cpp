@@ -1,7 +1,7 @@
-// What the game's dialogs store is what the game reads at its next start: the choices are
-// made in the dialogs with the game's own profile (the settings dialog with real mouse and
-// key input), then the client (TvTable.exe, stand-alone) starts and reports the settings it
-// read. The profile is put back afterwards.
+// The game's dialogs in the client and in the game's own profile: the table's setting, pet
+// and help buttons and F1 open them, themed; what the dialogs store (the settings made with
+// real mouse and key input) is what the client (TvTable.exe, stand-alone) reads at its next
+// start. The profile is put back afterwards.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
@@ -13,6 +13,7 @@
 #include "GifAnim.h"
 #include "PetDlg.h"
 #include "SettingDlg.h"
+#include "TestSkinColours.h"
 #include "dialogs_test_util.h"
 #include "tvkit/Client.h"
 #include "tvkit/Files.h"
@@ -181,6 +182,82 @@ TEST_F(NextStart, SettingsMadeWithTheMouseAndKeysAreTheSettingsOfTheNextStart)
     size_t line = settings.find('\n');
     ASSERT_NE(line, std::string::npos) << settings;
     EXPECT_EQ(settings.substr(line + 1), "music 0 effects 1 mouse 1 mode 0\nkeys 37 39 32 87 49 50 51 52 114 113\n");
+}
+
+// A visible top-level window of process pid with the text given (code page 936), or NULL.
+struct TextSearch
+{
+    DWORD pid;
+    std::wstring text;
+    HWND found;
+};
+
+BOOL CALLBACK MatchText(HWND h, LPARAM p)
+{
+    TextSearch* s = (TextSearch*)p;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    if (pid == s->pid && IsWindowVisible(h) && uitest::WindowTextW(h) == s->text) {
+        s->found = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND WaitForTitle(DWORD pid, const char* title, DWORD ms)
+{
+    TextSearch s = {pid, uitest::Wide(title), NULL};
+    for (DWORD waited = 0; waited < ms && !s.found; waited += 100, Sleep(100))
+        EnumWindows(MatchText, (LPARAM)&s);
+    return s.found;
+}
+
+TEST(TableButtons, TheSettingPetAndHelpButtonsAndF1OpenTheThemedDialogs)
+{
+    dlgtest::ProfileSnapshot saved(kGameKey);
+    PROCESS_INFORMATION pi = {};
+    ASSERT_TRUE(tvkit::StartClient(false, false, {}, &pi));
+    HWND table = tvkit::WaitForWindow(pi.dwProcessId, 20000, [](HWND h) {
+        RECT r;
+        GetWindowRect(h, &r);
+        return !tvkit::IsMessageBox(h) && r.right - r.left == TEST_TABLE_W;
+    });
+    ASSERT_TRUE(table != NULL);
+    SetWindowPos(table, HWND_TOP, 100, 100, 0, 0, SWP_NOSIZE);
+    static const struct { int button; const char* title; int close; } rows[] = {
+        {1, "游戏设置", IDCANCEL},   // setting
+        {4, "选择宠物", IDCANCEL},   // pet
+        {2, "游戏帮助", IDOK},       // help
+        {-1, "游戏帮助", IDOK},      // F1
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        SetForegroundWindow(table);
+        Sleep(200);
+        if (row.button >= 0) {
+            POINT p = {TEST_BUTTON_X(row.button) + TEST_BUTTON_W / 2, TEST_BUTTON_Y(row.button) + TEST_BUTTON_H / 2};
+            ClientToScreen(table, &p);
+            SetCursorPos(p.x, p.y);
+            Sleep(60);
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_MOUSE;
+            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(2, in, sizeof(INPUT));
+        } else {
+            Key(VK_F1);
+        }
+        HWND dlg = WaitForTitle(pi.dwProcessId, row.title, 10000);
+        ASSERT_TRUE(dlg != NULL) << "no dialog";
+        EXPECT_EQ(GetPropA(dlg, "ODDialog"), (HANDLE)4100);
+        EXPECT_EQ(GetWindow(dlg, GW_OWNER), table);
+        PostMessageA(dlg, WM_COMMAND, row.close, 0);
+        for (int i = 0; i < 50 && IsWindow(dlg) && IsWindowVisible(dlg); ++i)
+            Sleep(100);
+        EXPECT_FALSE(IsWindowVisible(dlg));
+    }
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);   // the table goes on
+    tvkit::FinishProcess(pi, 0);
 }
 
 }  // namespace
