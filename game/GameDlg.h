@@ -168,7 +168,7 @@ public:
     BYTE* ColourSequence() override { return colourSequence; }
     void SendToServer(const NetMessageHeader* msg) override;
     void PanelRedraw() override { redrawCount++; }
-    void RedrawScorePanel(int) override { redrawCount++; }
+    void RedrawScorePanel(int view) override;   // GameDlgSeats.cpp
     void CheatNotice(LPCSTR word) override;
     void SetPlayerExpression(DWORD view, BOOL refresh) override;
     void SetTimedExpression(DWORD view, int kind, int seconds) override;
@@ -223,6 +223,7 @@ public:
     RoundTable TakeRound() const;        // the round members as the rules take them
     void PutRound(const RoundTable& r);
     void DumpRound();                    // test runs only: see the .cpp
+    CSurface16 scoreText[4];             // per view: name, nickname and score, keyed black
     CSurface16 keptPortraits[4];         // a dropped player's small portrait before it turned grey
     BOOL portraitKept[4] = {};           // keptPortraits[view] holds the copy
 

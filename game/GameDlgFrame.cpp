@@ -169,8 +169,8 @@ void CGameDlg::RebuildBackground()
                 RECT part = {45, 40, 105, 80};
                 background.BltKeyed(&big, &part, P.x + 40, P.y);
             }
-            RECT clip = Width(view.m_textSurf[v], 135);
-            background.BltKeyed(&view.m_textSurf[v], &clip, P.x + 100, P.y);
+            RECT clip = Width(scoreText[v], 135);
+            background.BltKeyed(&scoreText[v], &clip, P.x + 100, P.y);
         } else {
             const CSurface16& small = smallPortraitPics[v];
             RECT band = Rows(small, 10, 50);
@@ -181,8 +181,8 @@ void CGameDlg::RebuildBackground()
                 background.BltKeyed(&big, &top, P.x + 40, P.y - 10);
                 sx = P.x + 80;
             }
-            RECT clip = Width(view.m_textSurf[v], 50);
-            background.BltKeyed(&view.m_textSurf[v], &clip, sx, P.y);
+            RECT clip = Width(scoreText[v], 50);
+            background.BltKeyed(&scoreText[v], &clip, sx, P.y);
         }
     }
     target = &view.m_back;

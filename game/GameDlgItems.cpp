@@ -326,4 +326,11 @@ void CGameDlg::DrawHeldItems()
         ItemRecord& front = items[heldItems.slots[0].record];
         back.BltKeyed(&front.label, NULL, itemBarOrigin.x + 2, y + front.icon.GetHeight() + 4);
     }
+    if (theApp.spectator || dragItem < 0 || dragItem >= HELD_SLOTS || heldItems.slots[dragItem].record < 0)
+        return;
+    POINT cursor;
+    if (!::GetCursorPos(&cursor) || !::ScreenToClient(m_hWnd, &cursor))
+        return;
+    const CSurface16& icon = items[heldItems.slots[dragItem].record].icon;
+    back.BltKeyedAlpha(&icon, NULL, cursor.x - icon.GetWidth() / 2, cursor.y - icon.GetHeight() / 2, 128);
 }

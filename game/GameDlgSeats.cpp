@@ -71,6 +71,23 @@ void CGameDlg::Ready()
     redrawCount++;
 }
 
+void CGameDlg::RedrawScorePanel(int only)
+{
+    CFont font;
+    font.CreateFont(12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "宋体");
+    for (int v = 0; v < 4; v++) {
+        const PlayerRecord& p = theApp.players[v];
+        if ((only >= 0 && v != only) || p.status == 0)
+            continue;
+        CString text;
+        text.Format("%s\n%s\n%ld", p.name, p.nickname, (long)p.score);
+        if (RenderText(text, &scoreText[v], &font, RGB(255, 255, 255), 0, 0))
+            scoreText[v].SetColorKey(0);
+    }
+    redrawCount++;
+}
+
 void CGameDlg::OnGameStart(const NetMessageHeader* msg)
 {
     RoundTable r = TakeRound();

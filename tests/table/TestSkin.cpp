@@ -81,7 +81,14 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
     static const BYTE kinds[] = {3, 54};
     for (int i = 0; i < 2; i++) {
         items[i].kind = kinds[i];
-        Solid(items[i].icon, TEST_ITEM_W, TEST_ITEM_H, TEST_ITEM_COLOUR);
+        Solid(items[i].icon, TEST_ITEM_W, TEST_ITEM_H, i == 0 ? TEST_ITEM_COLOUR : TEST_ITEM2_COLOUR);
+        // The label: a bar of its own colour on the black key.
+        if (items[i].label.Create(TEST_LABEL_W, TEST_LABEL_H)) {
+            items[i].label.FillRect(0, 0, TEST_LABEL_W, TEST_LABEL_H, 0);
+            items[i].label.FillRect(0, 2, TEST_LABEL_W, TEST_LABEL_H - 4,
+                                    CSurface16::ColorTo565(TEST_LABEL_COLOUR(i)));
+            items[i].label.SetColorKey(0);
+        }
         snprintf(items[i].text, sizeof items[i].text, "item%d:test", kinds[i]);
     }
     itemCount = 2;

@@ -24,7 +24,11 @@
 #define TEST_BOARD1_Y 60
 #define TEST_ITEM_W 24                     // the item icons, from the bar at (20, 400)
 #define TEST_ITEM_H 24
-#define TEST_ITEM_COLOUR RGB(0, 200, 0)
+#define TEST_ITEM_COLOUR RGB(0, 200, 0)      // kind 3
+#define TEST_ITEM2_COLOUR RGB(200, 100, 0)   // kind 54
+#define TEST_LABEL_W 40                      // the labels: rows 2..5 of their colour, keyed black
+#define TEST_LABEL_H 8
+#define TEST_LABEL_COLOUR(i) ((i) == 0 ? RGB(248, 248, 0) : RGB(248, 0, 248))
 
 // The thirteen skin buttons (GameDlg.h's order: start, setting, help, emergency, pet, quit,
 // team free, team A, team B, mouse, close, minimise, maximise), each a strip of four frames

@@ -1,7 +1,9 @@
 // The table's skin buttons, game keys and item bar driven by real input (SendInput clicks,
 // cursor moves and keys) on the real client (TvTable.exe through the lobby, alice at seat 2,
-// bob at seat 0 in view 1) against the scripted server: what the client sends for each, and
-// what a disabled button or a refused action does not send.
+// bob at seat 0 in view 1) against the scripted server: what the client sends for each, what
+// a disabled button or a refused action does not send, the item bar's pixels while an item is
+// dragged, a spectator's buttons, and items' effects on the mouse aim, the launches and the
+// falls the client reports.
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -30,6 +32,9 @@ namespace {
 #define GM_SEAT_STATUS 0x8002D02Fu
 #define GM_EMERGENCY_STATE 0x8002D032u
 #define GM_RESULT 0x8002D024u
+#define GM_LAUNCH 0x0002D005u
+#define GM_FALL 0x0002D007u
+#define GM_POP_SEQUENCE 0x8002D025u
 
 enum { kStart, kSetting, kHelp, kEmergency, kPet, kQuit, kTeamFree, kTeamA, kTeamB, kMouse };
 
@@ -85,6 +90,36 @@ void Key(WORD vk)
     SendInput(2, in, sizeof(INPUT));
 }
 
+DWORD U32At(const std::string& hex, size_t byte)
+{
+    DWORD v = 0;
+    for (int i = 3; i >= 0; i--)
+        v = v << 8 | strtoul(hex.substr(2 * (byte + i), 2).c_str(), NULL, 16);
+    return v;
+}
+
+// Every channel of a 0x00RRGGBB pixel within `tolerance` of the colour (a 16-bit colour
+// widens on the screen: 248 shows as 255).
+::testing::AssertionResult Near(DWORD pixel, COLORREF c, int tolerance)
+{
+    const int got[3] = {int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
+    const int want[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+    for (int i = 0; i < 3; i++)
+        if (abs(got[i] - want[i]) > tolerance) {
+            char text[64];
+            snprintf(text, sizeof text, "pixel %06lx, expected %02x%02x%02x", (unsigned long)pixel, want[0],
+                     want[1], want[2]);
+            return ::testing::AssertionFailure() << text;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+COLORREF Halfway(COLORREF a, COLORREF b)
+{
+    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
+               (GetBValue(a) + GetBValue(b)) / 2);
+}
+
 class TableInput : public ::testing::Test
 {
 protected:
@@ -104,8 +139,17 @@ protected:
         dump = std::string(temp) + "tv_input_dump_" + std::to_string(GetCurrentProcessId()) + ".txt";
         DeleteFileA(dump.c_str());
         SetEnvironmentVariableA("TV_ROUND_DUMP", dump.c_str());
-        started = StartClient(true, false, LaunchArgs(session.GamePort()), &pi);
+        const std::string boardFile = std::string(temp) + "tv_input_board_" + std::to_string(GetCurrentProcessId()) + ".txt";
+        if (layout) {
+            FILE* f = fopen(boardFile.c_str(), "w");
+            ASSERT_TRUE(f);
+            fputs(layout, f);
+            fclose(f);
+            SetEnvironmentVariableA("TV_TEST_BOARD", boardFile.c_str());
+        }
+        started = StartClient(true, false, LaunchArgs(session.GamePort(), launchSeat), &pi);
         SetEnvironmentVariableA("TV_ROUND_DUMP", NULL);
+        SetEnvironmentVariableA("TV_TEST_BOARD", NULL);
         ASSERT_TRUE(started);
         ASSERT_TRUE(session.Accept(20));
         EXPECT_EQ(JsonInt(session.RecvMsg(20), "id"), 0x200);
@@ -203,6 +247,23 @@ protected:
         ASSERT_FALSE(WaitDump(dump, "running 1").empty()) << ReadTextFile(dump);
     }
 
+    // The pop colours and seats 0 and 2 playing: the round of a test board runs.
+    void StartRound()
+    {
+        const std::string sequence(255, '\2');
+        ASSERT_TRUE(Send(M(GM_POP_SEQUENCE, sequence) + ", " + M(GM_SEAT_STATUS, Body().u32(1).u32(0).u32(1).u32(0).bytes)));
+        ASSERT_FALSE(WaitDump(dump, "running 1").empty()) << ReadTextFile(dump);
+    }
+    // An item used by bob on alice, and its echo.
+    void ItemOnAlice(BYTE kind, DWORD count)
+    {
+        const std::string used = Body().u32(0).u32(2).u8(kind).fill(3, 0).u32(count).u32(1).bytes;
+        ASSERT_TRUE(Send(M(GM_ITEM_USED, used)));
+        ASSERT_EQ(Next(), Sent(GM_ITEM_USED, Body().u32(0).u32(2).u8(kind).fill(3, 0).u32(count).u32(1)));
+    }
+
+    const char* launchSeat = "3";     // from 1: alice's seat 2; 7: seat 6, watching seat 2
+    const char* layout = nullptr;     // the test board, when set
     PeerSession session;
     std::string dump;
     PROCESS_INFORMATION pi;
@@ -311,4 +372,149 @@ TEST_F(TableInput, TheSwitchAndPlayerKeysAndDraggingUseHeldItems)
     MoveTo(200, 300);
     Mouse(MOUSEEVENTF_LEFTUP);
     EXPECT_EQ(Next(), Marker());
+}
+
+TEST_F(TableInput, TheItemBarShowsIconsAndLabelsAndTheDraggedIconAtHalfAlpha)
+{
+    // 54 in front at (20, 400), 3 behind it at (46, 400); the front item's label below.
+    ASSERT_TRUE(Send(M(GM_ITEM_GIVEN, Body().u32(2).u8(3).fill(3, 0).u32(0).bytes) + ", " +
+                     M(GM_ITEM_GIVEN, Body().u32(2).u8(54).fill(3, 0).u32(0).bytes)));
+    ASSERT_TRUE(WaitHeld("54 3"));
+    Sleep(100);
+    Picture bar = WindowPixels(window);
+    ASSERT_EQ(bar.width, TEST_TABLE_W);
+    EXPECT_TRUE(Near(bar.At(20, 400), TEST_ITEM2_COLOUR, 8));
+    EXPECT_TRUE(Near(bar.At(43, 423), TEST_ITEM2_COLOUR, 8));
+    EXPECT_TRUE(Near(bar.At(45, 410), TEST_TABLE_COLOUR, 8)) << "the gap between the icons";
+    EXPECT_TRUE(Near(bar.At(46, 400), TEST_ITEM_COLOUR, 8));
+    EXPECT_TRUE(Near(bar.At(69, 423), TEST_ITEM_COLOUR, 8));
+    EXPECT_TRUE(Near(bar.At(70, 410), TEST_TABLE_COLOUR, 8)) << "past the last item";
+    // The label at (22, 428): its keyed rows show the table, its bar the label's colour.
+    EXPECT_TRUE(Near(bar.At(30, 428), TEST_TABLE_COLOUR, 8));
+    EXPECT_TRUE(Near(bar.At(30, 431), TEST_LABEL_COLOUR(1), 8));
+    EXPECT_TRUE(Near(bar.At(21, 431), TEST_TABLE_COLOUR, 8));
+    SavePicture(bar, "table_input_bar.bmp");
+
+    // The mouse over the second item shows its label instead.
+    MoveTo(58, 410);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(30, 431), TEST_LABEL_COLOUR(0), 8));
+
+    // Dragged: the icon follows the cursor, centred and half blended over the table.
+    Mouse(MOUSEEVENTF_LEFTDOWN);
+    Sleep(60);
+    MoveTo(190, 150);
+    Sleep(150);
+    Picture drag = WindowPixels(window);
+    SavePicture(drag, "table_input_drag.bmp");
+    const COLORREF blend = Halfway(TEST_ITEM_COLOUR, TEST_TABLE_COLOUR);
+    EXPECT_TRUE(Near(drag.At(190, 150), blend, 6));
+    EXPECT_TRUE(Near(drag.At(178, 138), blend, 6));
+    EXPECT_TRUE(Near(drag.At(201, 161), blend, 6));
+    EXPECT_TRUE(Near(drag.At(177, 150), TEST_TABLE_COLOUR, 8));
+    EXPECT_TRUE(Near(drag.At(190, 162), TEST_TABLE_COLOUR, 8));
+    EXPECT_TRUE(Near(drag.At(46, 400), TEST_ITEM_COLOUR, 8)) << "the item stays on the bar";
+    Mouse(MOUSEEVENTF_LEFTUP);
+    Sleep(150);
+    EXPECT_TRUE(Near(WindowPixels(window).At(190, 150), TEST_TABLE_COLOUR, 8)) << "the drop ends the drag";
+    EXPECT_TRUE(WaitHeld("54 3"));
+}
+
+// Watching seat 2 from seat 6.
+class SpectatorInput : public TableInput
+{
+protected:
+    SpectatorInput() { launchSeat = "7"; }
+};
+
+TEST_F(SpectatorInput, TheTeamStartAndPetButtonsAreDisabledFromTheStart)
+{
+    Sleep(200);
+    Picture face = WindowPixels(window);
+    SavePicture(face, "table_input_spectator.bmp");
+    const struct { int button; int state; } cases[] = {
+        {kTeamFree, 4}, {kTeamA, 4}, {kTeamB, 4}, {kStart, 4}, {kPet, 4},
+        {kEmergency, 4},   // until the server grants uses
+        {kQuit, 1}, {kSetting, 1}, {kHelp, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(face.At(TEST_BUTTON_X(c.button) + 2, TEST_BUTTON_Y(c.button) + 2),
+                         TEST_BUTTON_COLOUR(c.button, c.state), 8)) << "button " << c.button;
+    // A click leaves a disabled button as it is.
+    ClickButton(kTeamA);
+    EXPECT_TRUE(Near(WindowPixels(window).At(TEST_BUTTON_X(kTeamA) + 2, TEST_BUTTON_Y(kTeamA) + 2),
+                     TEST_BUTTON_COLOUR(kTeamA, 4), 8));
+}
+
+// Row 0 full; two pops hang from nothing in rows 3 and 4.
+const char kHanging[] =
+    "11111111\n"
+    "........\n"
+    "........\n"
+    "3.......\n"
+    "4.......\n"
+    "........\n........\n........\n........\n........\n........\n........\n........\n........\n"
+    "1 2\n";
+
+class EffectsInPlay : public TableInput
+{
+protected:
+    EffectsInPlay() { layout = kHanging; }
+    // Aims by the cursor's offset from the table's centre and launches with the right
+    // button: the launch's body in hex.
+    std::string LaunchAt(int dx)
+    {
+        MoveTo(TEST_TABLE_W / 2 + dx, TEST_TABLE_H - 10);
+        Sleep(120);
+        Mouse(MOUSEEVENTF_RIGHTDOWN);
+        Mouse(MOUSEEVENTF_RIGHTUP);
+        std::string m;
+        for (int i = 0; i < 8 && m.compare(0, 9, "0002d005 ") != 0; i++)
+            m = Next();
+        EXPECT_EQ(m.compare(0, 9, "0002d005 "), 0) << "no launch: " << m;
+        return m.size() > 9 ? m.substr(9) : "";
+    }
+};
+
+TEST_F(EffectsInPlay, ItemsUsedOnThePlayerChangeTheAimTheLaunchesAndReportTheFalls)
+{
+    StartRound();
+    Click(TEST_TABLE_W / 2 + 200, TEST_TABLE_H - 10);   // the focus, from a plain part of the table
+
+    // Item 104: the lowest row (4) explodes; the pop in row 3 hangs from nothing and falls:
+    // GM_FALL {seat 2, 1 cell, row 3 column 0}.
+    ItemOnAlice(104, 0);
+    EXPECT_EQ(Next(), Sent(GM_FALL, Body().u32(2).u32(1).u16(0x0300)));
+    ASSERT_FALSE(WaitDump(dump, "view 0 status 3 team 0 score 0 pop 0 ceiling 0 queue 1 2 cells 11111111" +
+                                    std::string(13 * 8, '0')).empty()) << ReadTextFile(dump);
+
+    // Effect 3 (one shot): the aim stays within 65..115 however far the cursor goes.
+    ItemOnAlice(3, 1);
+    std::string body = LaunchAt(200);
+    EXPECT_EQ(U32At(body, 4), 65u);
+    EXPECT_EQ(U32At(body, 8) & 0xFFFF, 1u);
+    ASSERT_FALSE(WaitDump(dump, "effects\n").empty()) << "effect 3 did not wear off: " << ReadTextFile(dump);
+    // Without it the same cursor aims at 40.
+    EXPECT_EQ(U32At(LaunchAt(200), 4), 40u);
+
+    // Effect 1: the mouse is reversed: 40 pixels right of the centre aims 10 degrees left.
+    ItemOnAlice(1, 1);
+    EXPECT_EQ(U32At(LaunchAt(40), 4), 100u);
+
+    // Effect 108: an area shot (kind 6); 107: a row shot (kind 7).
+    ItemOnAlice(108, 1);
+    EXPECT_EQ(U32At(LaunchAt(0), 8) & 0xFFFF, 6u);
+    ItemOnAlice(107, 1);
+    EXPECT_EQ(U32At(LaunchAt(0), 8) & 0xFFFF, 7u);
+
+    // Effect 55 with count 2: one launch shoots two pops, each its own kind-5 message.
+    ItemOnAlice(55, 2);
+    body = LaunchAt(0);
+    EXPECT_EQ(U32At(body, 8) & 0xFFFF, 5u);
+    std::string second;
+    for (int i = 0; i < 8 && second.compare(0, 9, "0002d005 ") != 0; i++)
+        second = Next();
+    ASSERT_EQ(second.compare(0, 9, "0002d005 "), 0) << "one pop of the multi-shot: " << second;
+    EXPECT_EQ(U32At(second.substr(9), 8) & 0xFFFF, 5u);
+    ASSERT_FALSE(WaitDump(dump, "effects\n").empty()) << ReadTextFile(dump);
 }
