@@ -1,11 +1,14 @@
 // The table window's aiming and launching on its own sources with the default skin, no window
 // made: the turn keys frame by frame, the configured keys in their order, and the conditions
-// and queue of the local launch (the flights it starts are read from the view's list).
+// and queue of the local launch (the flights it starts are read from the view's list); a
+// spectator's replay, dropped players' portraits and the score panel.
 #include <gtest/gtest.h>
 #include <string.h>
+#include <string>
 
 #include "GameApp.h"
 #include "GameDlg.h"
+#include "RoundRules.h"
 #include "ViewSprites.h"
 #include "tvkit/BoardPicture.h"
 
@@ -354,6 +357,166 @@ TEST_F(TableAim, APeersAddedPopWaitsTaggedAndTakesItsColourOnArrival)
     Land(1, 5, 255, 3, 0, 2);
     EXPECT_EQ(dlg.boards[1].m_cells[0][2].colour, 5);
     EXPECT_EQ(dlg.boards[1].m_cells[0][2].flightTag, 0u);
+}
+
+void CtrlKey(bool up)
+{
+    INPUT in;
+    ZeroMemory(&in, sizeof in);
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = VK_CONTROL;
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof(INPUT));
+}
+
+TEST_F(TableAim, CtrlTurnsOneDegreeAFrame)
+{
+    CtrlKey(false);
+    for (int i = 0; i < 50 && GetAsyncKeyState(VK_CONTROL) >= 0; i++)
+        Sleep(10);
+    ASSERT_LT(GetAsyncKeyState(VK_CONTROL), 0) << "Ctrl is not seen as held";
+    const struct { bool right; int start, frames, expected; } cases[] = {
+        {true, 90, 5, 85}, {false, 90, 5, 95}, {true, 21, 3, 20}, {false, 159, 3, 160}, {true, 20, 1, 20},
+    };
+    for (const auto& c : cases) {
+        dlg.aimAngle = c.start;
+        dlg.turnRight = c.right;
+        dlg.turnLeft = !c.right;
+        for (int i = 0; i < c.frames; i++)
+            dlg.ApplyKeyTurn();
+        EXPECT_EQ(dlg.aimAngle, c.expected) << (c.right ? "right from " : "left from ") << c.start;
+    }
+    CtrlKey(true);
+    for (int i = 0; i < 50 && GetAsyncKeyState(VK_CONTROL) < 0; i++)
+        Sleep(10);
+    dlg.aimAngle = 90;
+    dlg.ApplyKeyTurn();
+    EXPECT_EQ(dlg.aimAngle, 87) << "three degrees again once Ctrl is up";
+}
+
+TEST_F(TableAim, ASpectatorsReplayOnViewZeroTurnsItsShooterAndWearsTheEffectOff)
+{
+    theApp.spectator = TRUE;
+    tvkit::LoadBoardPicture(dlg.boards[0], kEmpty);
+    Effect(3, 2);
+    const std::vector<BYTE> m = LaunchMessage(70, 0x00010001, 0, 5, {}, {});
+    dlg.Launch(0, (const NetMessageHeader*)m.data(), 0);
+    ASSERT_EQ(FlightsOfKind(8), 1) << "no replay on view 0";
+    EXPECT_EQ(dlg.view.m_shooter[0].angle, 70);
+    Land(0, 1, 70, 8, 0, 5);
+    EXPECT_EQ(dlg.boards[0].m_cells[0][5].colour, 1);
+    EXPECT_EQ(dlg.activeEffects[0].count, 1) << "the watched player's effect wears off by one";
+
+    // A player's peer on view 1: its shooter stays, and the local effect is the player's own.
+    theApp.spectator = FALSE;
+    theApp.players[1].status = 3;
+    tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
+    dlg.view.SetShooterAngle(90, 1);
+    dlg.Launch(1, (const NetMessageHeader*)m.data(), 0);
+    EXPECT_EQ(dlg.view.m_shooter[1].angle, 90);
+    Land(1, 1, 70, 8, 0, 5);
+    EXPECT_EQ(dlg.activeEffects[0].count, 1);
+}
+
+// A framework notice carrying a name (no terminating NUL).
+std::vector<BYTE> Notice(DWORD id, const char* name)
+{
+    std::vector<BYTE> m(8 + strlen(name));
+    const DWORD head[2] = {id, DWORD(strlen(name))};
+    memcpy(&m[0], head, 8);
+    memcpy(&m[8], name, strlen(name));
+    return m;
+}
+
+TEST_F(TableAim, ADroppedPlayersPortraitTurnsGreyAndTheKeptCopyComesBack)
+{
+    strcpy(theApp.players[1].name, "bob");
+    strcpy(theApp.players[2].name, "bobby");
+    theApp.players[1].status = 3;
+    theApp.players[2].status = 3;
+    CSurface16& pic = dlg.smallPortraitPics[1];
+    ASSERT_TRUE(pic.Create(3, 1));
+    const WORD original[3] = {0xF81F, CSurface16::ColorTo565(RGB(200, 100, 48)), CSurface16::ColorTo565(RGB(0, 0, 248))};
+    memcpy(pic.GetRow(0), original, sizeof original);
+
+    // "bo" and "bobb" name nobody; "bob" is view 1, not the "bobby" after it.
+    for (const char* other : {"bo", "bobb"}) {
+        dlg.OnPlayerDropped((const NetMessageHeader*)Notice(0x229, other).data());
+        EXPECT_EQ(memcmp(pic.GetRow(0), original, sizeof original), 0) << other;
+    }
+    EXPECT_EQ(theApp.players[1].status, 3u);
+    dlg.OnPlayerDropped((const NetMessageHeader*)Notice(0x229, "bob").data());
+    EXPECT_EQ(theApp.players[1].status, 4u);
+    EXPECT_EQ(theApp.players[2].status, 3u);
+    EXPECT_EQ(pic.GetRow(0)[0], 0xF81F) << "the key stays";
+    for (int x = 1; x < 3; x++) {
+        const COLORREF c = CSurface16::ColorFrom565(pic.GetRow(0)[x]);
+        EXPECT_EQ(GetRValue(c) >> 3, GetBValue(c) >> 3) << x;
+        EXPECT_EQ(pic.GetRow(0)[x], RoundGreyPixel(original[x])) << x;
+    }
+    // A second drop greys the grey picture but keeps the first copy; back brings it.
+    dlg.OnPlayerDropped((const NetMessageHeader*)Notice(0x229, "bob").data());
+    dlg.OnPlayerBack((const NetMessageHeader*)Notice(0x22A, "bob").data());
+    EXPECT_EQ(memcmp(pic.GetRow(0), original, sizeof original), 0);
+    EXPECT_EQ(theApp.players[1].status, 4u) << "back does not change the status";
+    // Back for a player never dropped changes nothing.
+    dlg.OnPlayerBack((const NetMessageHeader*)Notice(0x22A, "bobby").data());
+    EXPECT_EQ(dlg.smallPortraitPics[2].GetWidth(), 0);
+}
+
+// White pixels of the surface within the rectangle.
+int WhiteIn(const CSurface16& s, int x0, int y0, int w, int h)
+{
+    int n = 0;
+    for (int y = y0; y < y0 + h && y < s.GetHeight(); y++)
+        for (int x = x0; x < x0 + w && x < s.GetWidth(); x++)
+            n += x >= 0 && y >= 0 && s.GetPixel16(x, y) == 0xFFFF;
+    return n;
+}
+
+TEST_F(TableAim, TheScorePanelShowsNameNicknameAndScoreOfEveryOccupiedView)
+{
+    for (int v = 0; v < 4; v++)
+        theApp.players[v].status = 0;
+    strcpy(theApp.players[0].name, "alice");
+    strcpy(theApp.players[0].nickname, "second");
+    theApp.players[0].status = 1;
+    theApp.players[0].score = 7;
+    strcpy(theApp.players[1].name, "bob");
+    theApp.players[1].status = 3;
+    theApp.players[1].score = 1234567890;
+    strcpy(theApp.players[2].name, "%s%s%s%n");
+    dlg.RedrawScorePanel(-1);
+    const CSurface16* t = dlg.scoreText;
+    ASSERT_GT(t[0].GetWidth(), 0);
+    ASSERT_GT(t[1].GetWidth(), 0);
+    EXPECT_EQ(t[2].GetWidth(), 0) << "an empty seat shows nothing";
+    EXPECT_EQ(t[0].GetHeight(), t[1].GetHeight());
+    EXPECT_GT(t[0].GetHeight(), 30) << "three lines of a 12-pixel font";
+    EXPECT_GT(t[1].GetWidth(), t[0].GetWidth()) << "ten digits are wider than alice's lines";
+    EXPECT_GT(WhiteIn(t[0], 0, 0, t[0].GetWidth(), t[0].GetHeight()), 20);
+    COLORREF key = 1;
+    EXPECT_TRUE(t[0].GetColorKey(&key));
+    EXPECT_EQ(key, 0u);
+
+    // One view only; a name that looks like a format is shown as it stands.
+    theApp.players[2].status = 1;
+    theApp.players[1].score = 1;
+    const int wide = t[1].GetWidth();
+    dlg.RedrawScorePanel(2);
+    EXPECT_EQ(t[1].GetWidth(), wide);
+    ASSERT_GT(t[2].GetWidth(), 0);
+
+    // The background shows view 0's panel at (index point x + 100, y).
+    const int w = dlg.view.m_bkbmp.GetWidth(), h = dlg.view.m_bkbmp.GetHeight();
+    ASSERT_TRUE(dlg.background.Create(w, h));
+    ASSERT_TRUE(dlg.view.m_back.Create(w, h));
+    const POINT p = dlg.indexPoints[0];
+    const int with = (dlg.RebuildBackground(), WhiteIn(dlg.background, p.x + 100, p.y, 135, t[0].GetHeight()));
+    dlg.scoreText[0].Free();
+    dlg.RebuildBackground();
+    const int without = WhiteIn(dlg.background, p.x + 100, p.y, 135, t[0].GetHeight());
+    EXPECT_GT(with, without + 20);
 }
 
 }  // namespace

@@ -281,6 +281,16 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     const struct { int button; DWORD id; DWORD word; } clicks[] = {
         {kTeamA, GM_TEAM, 1}, {kTeamB, GM_TEAM, 2}, {kTeamFree, GM_TEAM, 0}, {kStart, GM_READY, 0},
     };
+    // The mouse over a button shows its hover frame, and the normal one once it leaves.
+    MoveTo(TEST_BUTTON_X(kTeamA) + 8, TEST_BUTTON_Y(kTeamA) + 8);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(TEST_BUTTON_X(kTeamA) + 1, TEST_BUTTON_Y(kTeamA) + 1),
+                     TEST_BUTTON_COLOUR(kTeamA, 2), 8));
+    MoveTo(TEST_BUTTON_X(kTeamA) - 20, TEST_BUTTON_Y(kTeamA) + 8);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(TEST_BUTTON_X(kTeamA) + 1, TEST_BUTTON_Y(kTeamA) + 1),
+                     TEST_BUTTON_COLOUR(kTeamA, 1), 8));
+
     for (const auto& c : clicks) {
         SCOPED_TRACE("button " + std::to_string(c.button));
         ClickButton(c.button);
