@@ -3,26 +3,15 @@
 
 #include "VnSkinMsgBox.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 namespace {
 
-const UINT kTimerCountdown = 1;
-
 BOOL CALLBACK PostCancelMode(HWND hWnd, LPARAM)
 {
     ::PostMessageA(hWnd, WM_CANCELMODE, 0, 0);
     return TRUE;
-}
-
-SIZE WindowSize(CWnd& wnd)
-{
-    CRect rc;
-    wnd.GetWindowRect(&rc);
-    SIZE s = {rc.Width(), rc.Height()};
-    return s;
 }
 
 void Place(CWnd& wnd, const RECT& rc, BOOL show)
@@ -90,40 +79,25 @@ BEGIN_MESSAGE_MAP(CVnMsgBoxDlg, CDialog)
 END_MESSAGE_MAP()
 
 CVnMsgBoxDlg::CVnMsgBoxDlg(LPCTSTR text, UINT type, int seconds)
-    : CDialog(VN_IDD_MSGBOX), m_strText(text ? text : ""), m_bInput(FALSE)
+    : CDialog(VN_IDD_MSGBOX), m_strText(text ? text : ""), m_hFont(NULL)
 {
-    Init(type, seconds);
+    m_box.Init(type, seconds, FALSE);
 }
 
 CVnMsgBoxDlg::CVnMsgBoxDlg(UINT textId, UINT type, int seconds)
-    : CDialog(VN_IDD_MSGBOX), m_bInput(FALSE)
+    : CDialog(VN_IDD_MSGBOX), m_hFont(NULL)
 {
     // A number the library lacks leaves the text empty. The text is shown as it stands:
     // no string-table or server text is ever a format.
     if (!m_strText.LoadString(textId))
         m_strText.Empty();
-    Init(type, seconds);
+    m_box.Init(type, seconds, FALSE);
 }
 
 CVnMsgBoxDlg::CVnMsgBoxDlg(BOOL input, LPCTSTR text, UINT type, int seconds)
-    : CDialog(VN_IDD_MSGBOX), m_strText(text ? text : ""), m_bInput(input)
+    : CDialog(VN_IDD_MSGBOX), m_strText(text ? text : ""), m_hFont(NULL)
 {
-    Init(type, seconds);
-}
-
-void CVnMsgBoxDlg::Init(UINT type, int seconds)
-{
-    m_bAltInput = (type & VN_MSGBOX_ALT_INPUT) != 0;
-    m_nType = type & ~VN_MSGBOX_ALT_INPUT;
-    m_nSeconds = seconds > 0 ? seconds : 0;
-    VnMsgBoxButtons set;
-    VnMsgBoxButtonSet(m_nType, &set);
-    m_nButtons = set.count;
-    for (int i = 0; i < 3; ++i)
-        m_nResults[i] = set.result[i];
-    m_nDefResult = set.defResult;
-    m_nChosen = m_nDefResult;
-    m_hFont = NULL;
+    m_box.Init(type, seconds, input);
 }
 
 void CVnMsgBoxDlg::OnSetFont(CFont* pFont)
@@ -148,50 +122,15 @@ BOOL CVnMsgBoxDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    static const struct { int icon; LPCTSTR id; } kIcons[] = {
-        {VN_MSGBOX_ICON_STOP, IDI_HAND},
-        {VN_MSGBOX_ICON_QUESTION, IDI_QUESTION},
-        {VN_MSGBOX_ICON_EXCLAMATION, IDI_EXCLAMATION},
-        {VN_MSGBOX_ICON_INFORMATION, IDI_ASTERISK},
-    };
-    int icon = VnMsgBoxIcon(m_nType);
-    for (const auto& k : kIcons)
-        if (k.icon == icon)
-            m_icon.SetIcon(::LoadIcon(NULL, k.id));
-
-    VnMsgBoxButtons set;
-    VnMsgBoxButtonSet(m_nType, &set);
-    for (int i = 0; i < m_nButtons; ++i) {
-        CString caption;
-        caption.LoadString(set.text[i]);
-        m_buttons[i].SetWindowText(caption);
-    }
+    m_icon.SetIcon(::LoadIcon(NULL, CVnMsgBoxCore::SystemIcon(m_box.GetType())));
+    int buttons = m_box.GetButtonCount();
+    for (int i = 0; i < buttons; ++i)
+        m_buttons[i].SetWindowText(m_box.GetCaption(i));
 
     CWnd* edits[2] = {GetDlgItem(VN_IDC_MSGBOX_INPUT), GetDlgItem(VN_IDC_MSGBOX_INPUT_ALT)};
-    for (CWnd* e : edits)
-        if (e)
-            e->SendMessage(EM_LIMITTEXT, VN_MSGBOX_INPUT_MAX);
-    CWnd* edit = m_bInput ? edits[m_bAltInput ? 1 : 0] : NULL;
-
-    // Measure with the dialog font, which the text static also draws with.
-    VnMsgBoxLayoutIn in = {};
-    {
-        CClientDC dc(this);
-        HGDIOBJ old = m_hFont ? dc.SelectObject((HGDIOBJ)m_hFont) : NULL;
-        in.text = VnMeasureLinkText(m_strText, VnMeasureWithDC, dc.m_hDC);
-        char digits[16];
-        snprintf(digits, sizeof digits, "%d", m_nSeconds);
-        in.countdown = VnMeasureWithDC(dc.m_hDC, digits, int(strlen(digits)));
-        if (old)
-            dc.SelectObject(old);
-    }
-    in.icon.cx = ::GetSystemMetrics(SM_CXICON);
-    in.icon.cy = ::GetSystemMetrics(SM_CYICON);
-    in.edit = edits[0] ? WindowSize(*edits[0]) : in.text;
-    in.button = WindowSize(m_buttons[0]);
-    in.buttons = m_nButtons;
-    in.input = edit != NULL;
-    in.countdownShown = m_nSeconds > 0;
+    CWnd* edit = m_box.PrepareEdits(edits);
+    SIZE icon = {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)};
+    VnMsgBoxLayoutIn in = m_box.Measure(*this, m_hFont, m_strText, edits[0], edit, m_buttons[0], icon);
     VnMsgBoxLayoutOut out;
     VnMsgBoxLayout(in, &out);
 
@@ -202,89 +141,46 @@ BOOL CVnMsgBoxDlg::OnInitDialog()
         if (edits[i])
             Place(*edits[i], out.edit, edits[i] == edit);
     for (int i = 0; i < 3; ++i)
-        Place(m_buttons[i], out.button[i], i < m_nButtons);
-    Place(m_countdown, out.countdown, m_nSeconds > 0);
+        Place(m_buttons[i], out.button[i], i < buttons);
+    Place(m_countdown, out.countdown, in.countdownShown);
     CRect frame(0, 0, out.client.cx, out.client.cy);
     ::AdjustWindowRectEx(&frame, GetStyle(), FALSE, GetExStyle());
     SetWindowPos(NULL, 0, 0, frame.Width(), frame.Height(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    if (set.defIndex >= 0)
-        SendMessage(DM_SETDEFID, VN_IDC_MSGBOX_BUTTON1 + set.defIndex);
-    // The default button gets the focus; with an input line typing goes there instead, and
-    // Return still answers with the default button.
-    CWnd* focus = edit ? edit : &m_buttons[set.defIndex >= 0 ? set.defIndex : 0];
-    focus->SetFocus();
-
-    if (m_nSeconds > 0) {
-        SetTimer(kTimerCountdown, 1000, NULL);
-        UpdateCountdown();
-    }
+    CWnd* focusable[3] = {&m_buttons[0], &m_buttons[1], &m_buttons[2]};
+    m_box.Start(*this, edit, focusable);
     CenterWindow();
     return FALSE;  // the focus is set
 }
 
 void CVnMsgBoxDlg::UpdateCountdown()
 {
-    char digits[16];
-    snprintf(digits, sizeof digits, "%d", m_nSeconds);
-    SetDlgItemText(VN_IDC_MSGBOX_COUNTDOWN, digits);
+    m_box.UpdateCountdown(*this);
 }
 
 void CVnMsgBoxDlg::OnTimer(UINT nIDEvent)
 {
-    if (nIDEvent != kTimerCountdown) {
+    if (!m_box.OnTimer(*this, nIDEvent))
         CDialog::OnTimer(nIDEvent);
-        return;
-    }
-    if (m_nSeconds > 0)
-        --m_nSeconds;
-    if (m_nSeconds == 0) {
-        KillTimer(kTimerCountdown);
-        Finish(m_nDefResult);
-        return;
-    }
-    UpdateCountdown();
-}
-
-void CVnMsgBoxDlg::ChooseButton(int i)
-{
-    if (i >= m_nButtons)
-        return;
-    if (m_nSeconds > 0)
-        KillTimer(kTimerCountdown);
-    Finish(m_nResults[i]);
-}
-
-void CVnMsgBoxDlg::Finish(int result)
-{
-    m_nChosen = result;
-    if (m_bInput)
-        OnOK();
-    else
-        EndDialog(result);
 }
 
 void CVnMsgBoxDlg::OnOK()
 {
-    // Return with no default button arrives here too: it answers with the default result.
-    if (m_bInput && !UpdateData(TRUE))
-        return;
-    KillTimer(kTimerCountdown);
-    EndDialog(m_nChosen);
+    m_box.OnOK(*this);
 }
 
 void CVnMsgBoxDlg::OnButton1()
 {
-    ChooseButton(0);
+    m_box.ChooseButton(*this, 0);
 }
 
 void CVnMsgBoxDlg::OnButton2()
 {
-    ChooseButton(1);
+    m_box.ChooseButton(*this, 1);
 }
 
 void CVnMsgBoxDlg::OnButton3()
 {
-    ChooseButton(2);
+    m_box.ChooseButton(*this, 2);
 }

@@ -7,6 +7,7 @@
 #include <afxwin.h>
 
 #include "VnHyperLink.h"
+#include "VnMsgBoxCore.h"
 #include "VnMsgBoxLayout.h"
 
 #define VN_IDD_MSGBOX 29810
@@ -43,10 +44,6 @@ public:
     const CString& GetInput(int i) const { return m_strInput[i ? 1 : 0]; }
 
 protected:
-    void Init(UINT type, int seconds);
-    void ChooseButton(int i);
-    void Finish(int result);  // reads the input back when there is one, then ends
-
     // Overridables
     BOOL OnInitDialog() override;
     void OnSetFont(CFont* pFont) override;
@@ -66,13 +63,6 @@ protected:
     CButton m_buttons[3];    // 29714 .. 29716
     CString m_strText;       // the message
     CString m_strInput[2];   // edits 29852 and 29853
-    UINT m_nType;            // box flags without bit 31
-    int m_nSeconds;          // left on the count-down; 0: none
-    int m_nButtons;          // 1 .. 3
-    int m_nResults[3];       // result of each button
-    int m_nDefResult;        // Return and the end of the count-down
+    CVnMsgBoxCore m_box;     // buttons, results, input line and count-down
     HFONT m_hFont;           // dialog font, for measuring
-    BOOL m_bAltInput;        // the input line is edit 29853
-    BOOL m_bInput;           // an input line is shown
-    int m_nChosen;           // result of the chosen button
 };

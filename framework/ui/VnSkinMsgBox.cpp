@@ -1,30 +1,19 @@
 // See VnSkinMsgBox.h.
 #include "VnSkinMsgBox.h"
 
-#include <stdio.h>
 #include <stdlib.h>
 
-#include "VnLinkText.h"
 #include "VnMsgBoxLayout.h"
 #include "VnSkinRules.h"
 
 namespace {
 
-const UINT kTimerCountdown = 1;
 const char kSkinName[] = "MsgBox";
 
 void Place(CWnd& wnd, const RECT& rc, BOOL show)
 {
     wnd.SetWindowPos(NULL, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, SWP_NOZORDER | SWP_NOACTIVATE);
     wnd.ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-SIZE WindowSize(CWnd& wnd)
-{
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    SIZE s = {rc.right - rc.left, rc.bottom - rc.top};
-    return s;
 }
 
 }  // namespace
@@ -37,22 +26,25 @@ BEGIN_MESSAGE_MAP(CVnSkinMsgBox, CVnDialog)
 END_MESSAGE_MAP()
 
 CVnSkinMsgBox::CVnSkinMsgBox(LPCTSTR text, UINT type, int seconds)
-    : CVnDialog(VN_IDD_SKIN_MSGBOX), m_strText(text ? text : ""), m_bInput(FALSE)
+    : CVnDialog(VN_IDD_SKIN_MSGBOX), m_strText(text ? text : "")
 {
-    Init(type, seconds);
+    m_box.Init(type, seconds, FALSE);
+    Init();
 }
 
-CVnSkinMsgBox::CVnSkinMsgBox(UINT textId, UINT type, int seconds) : CVnDialog(VN_IDD_SKIN_MSGBOX), m_bInput(FALSE)
+CVnSkinMsgBox::CVnSkinMsgBox(UINT textId, UINT type, int seconds) : CVnDialog(VN_IDD_SKIN_MSGBOX)
 {
     if (!m_strText.LoadString(textId))
         m_strText.Empty();
-    Init(type, seconds);
+    m_box.Init(type, seconds, FALSE);
+    Init();
 }
 
 CVnSkinMsgBox::CVnSkinMsgBox(BOOL wantInput, LPCTSTR text, UINT type, int seconds)
-    : CVnDialog(VN_IDD_SKIN_MSGBOX), m_strText(text ? text : ""), m_bInput(wantInput)
+    : CVnDialog(VN_IDD_SKIN_MSGBOX), m_strText(text ? text : "")
 {
-    Init(type, seconds);
+    m_box.Init(type, seconds, wantInput);
+    Init();
 }
 
 CVnSkinMsgBox::~CVnSkinMsgBox()
@@ -61,19 +53,9 @@ CVnSkinMsgBox::~CVnSkinMsgBox()
         ::DestroyIcon(m_hIcon);
 }
 
-void CVnSkinMsgBox::Init(UINT type, int seconds)
+void CVnSkinMsgBox::Init()
 {
     SetSkinName(kSkinName);
-    m_bAltInput = (type & VN_MSGBOX_ALT_INPUT) != 0;
-    m_nType = type & ~VN_MSGBOX_ALT_INPUT;
-    m_nSeconds = seconds > 0 ? seconds : 0;
-    VnMsgBoxButtons set;
-    VnMsgBoxButtonSet(m_nType, &set);
-    m_nButtons = set.count;
-    for (int i = 0; i < 3; ++i)
-        m_nResults[i] = set.result[i];
-    m_nDefResult = set.defResult;
-    m_nChosen = m_nDefResult;
     m_hFont = NULL;
     m_hIcon = NULL;
     m_bOwnIcon = FALSE;
@@ -128,7 +110,7 @@ BOOL CVnSkinMsgBox::OnInitDialog()
 
     // The icon: the skin's for the type, else the system's.
     char value[MAX_PATH];
-    ::GetPrivateProfileStringA(GetSkinSection(), IconKey(m_nType), "", value, sizeof value, skin.iniPath);
+    ::GetPrivateProfileStringA(GetSkinSection(), IconKey(m_box.GetType()), "", value, sizeof value, skin.iniPath);
     if (value[0]) {
         if (skin.resourceMode) {
             int id = atoi(value);
@@ -141,56 +123,22 @@ BOOL CVnSkinMsgBox::OnInitDialog()
         }
         m_bOwnIcon = m_hIcon != NULL;
     }
-    if (!m_hIcon) {
-        static const struct { int icon; LPCTSTR id; } kIcons[] = {
-            {VN_MSGBOX_ICON_STOP, IDI_HAND},
-            {VN_MSGBOX_ICON_QUESTION, IDI_QUESTION},
-            {VN_MSGBOX_ICON_INFORMATION, IDI_ASTERISK},
-        };
-        LPCTSTR id = IDI_EXCLAMATION;
-        for (const auto& k : kIcons)
-            if (k.icon == VnMsgBoxIcon(m_nType))
-                id = k.id;
-        m_hIcon = ::LoadIcon(NULL, id);
-    }
+    if (!m_hIcon)
+        m_hIcon = ::LoadIcon(NULL, CVnMsgBoxCore::SystemIcon(m_box.GetType()));
 
     // The buttons, each from the skin key of its result.
-    VnMsgBoxButtons set;
-    VnMsgBoxButtonSet(m_nType, &set);
+    int buttons = m_box.GetButtonCount();
     for (int i = 0; i < 3; ++i) {
-        int result = i < m_nButtons ? m_nResults[i] : IDOK;
+        int result = i < buttons ? m_box.GetResult(i) : IDOK;
         m_buttons[i].Init(this, VN_IDC_MSGBOX_BUTTON1 + i, GetSkinSection(), ButtonKey(result), 0, 0, TRUE);
-        if (i < m_nButtons) {
-            CString caption;
-            caption.LoadString(set.text[i]);
-            m_buttons[i].SetWindowText(caption);
-        }
+        if (i < buttons)
+            m_buttons[i].SetWindowText(m_box.GetCaption(i));
     }
 
     CWnd* edits[2] = {GetDlgItem(VN_IDC_MSGBOX_INPUT), GetDlgItem(VN_IDC_MSGBOX_INPUT_ALT)};
-    for (CWnd* e : edits)
-        if (e)
-            e->SendMessage(EM_LIMITTEXT, VN_MSGBOX_INPUT_MAX);
-    CWnd* edit = m_bInput ? edits[m_bAltInput ? 1 : 0] : NULL;
-
-    VnMsgBoxLayoutIn in = {};
-    {
-        CClientDC dc(this);
-        HGDIOBJ old = m_hFont ? dc.SelectObject((HGDIOBJ)m_hFont) : NULL;
-        in.text = VnMeasureLinkText(m_strText, VnMeasureWithDC, dc.m_hDC);
-        char digits[16];
-        snprintf(digits, sizeof digits, "%d", m_nSeconds);
-        in.countdown = VnMeasureWithDC(dc.m_hDC, digits, int(strlen(digits)));
-        if (old)
-            dc.SelectObject(old);
-    }
-    in.icon.cx = 32;
-    in.icon.cy = 32;
-    in.edit = edits[0] ? WindowSize(*edits[0]) : in.text;
-    in.button = WindowSize(m_buttons[0]);
-    in.buttons = m_nButtons;
-    in.input = edit != NULL;
-    in.countdownShown = m_nSeconds > 0;
+    CWnd* edit = m_box.PrepareEdits(edits);
+    SIZE icon = {32, 32};
+    VnMsgBoxLayoutIn in = m_box.Measure(*this, m_hFont, m_strText, edits[0], edit, m_buttons[0], icon);
     VnMsgBoxLayoutOut out;
     VnMsgBoxLayout(in, &out);
 
@@ -215,21 +163,15 @@ BOOL CVnSkinMsgBox::OnInitDialog()
         if (edits[i])
             Place(*edits[i], out.edit, edits[i] == edit);
     for (int i = 0; i < 3; ++i)
-        Place(m_buttons[i], out.button[i], i < m_nButtons);
-    Place(m_countdown, out.countdown, m_nSeconds > 0);
+        Place(m_buttons[i], out.button[i], i < buttons);
+    Place(m_countdown, out.countdown, in.countdownShown);
     CRect frame(0, 0, out.client.cx + growX, out.client.cy + growY);
     if (!IsSkinned())
         ::AdjustWindowRectEx(&frame, GetStyle(), FALSE, GetExStyle());
     SetWindowPos(NULL, 0, 0, frame.Width(), frame.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    if (set.defIndex >= 0)
-        SendMessage(DM_SETDEFID, VN_IDC_MSGBOX_BUTTON1 + set.defIndex);
-    CWnd* focus = edit ? edit : &m_buttons[set.defIndex >= 0 ? set.defIndex : 0];
-    focus->SetFocus();
-    if (m_nSeconds > 0) {
-        SetTimer(kTimerCountdown, 1000, NULL);
-        UpdateCountdown();
-    }
+    CWnd* focusable[3] = {&m_buttons[0], &m_buttons[1], &m_buttons[2]};
+    m_box.Start(*this, edit, focusable);
     CenterWindow();
     return FALSE;
 }
@@ -240,66 +182,28 @@ void CVnSkinMsgBox::OnPaintAfter(CDC* pDC)
         ::DrawIconEx(pDC->GetSafeHdc(), m_rcIcon.left, m_rcIcon.top, m_hIcon, 32, 32, 0, NULL, DI_NORMAL);
 }
 
-void CVnSkinMsgBox::UpdateCountdown()
-{
-    char digits[16];
-    snprintf(digits, sizeof digits, "%d", m_nSeconds);
-    SetDlgItemText(VN_IDC_MSGBOX_COUNTDOWN, digits);
-}
-
 void CVnSkinMsgBox::OnTimer(UINT nIDEvent)
 {
-    if (nIDEvent != kTimerCountdown) {
+    if (!m_box.OnTimer(*this, nIDEvent))
         CVnDialog::OnTimer(nIDEvent);
-        return;
-    }
-    if (m_nSeconds > 0)
-        --m_nSeconds;
-    if (m_nSeconds == 0) {
-        KillTimer(kTimerCountdown);
-        Finish(m_nDefResult);
-        return;
-    }
-    UpdateCountdown();
-}
-
-void CVnSkinMsgBox::ChooseButton(int i)
-{
-    if (i >= m_nButtons)
-        return;
-    if (m_nSeconds > 0)
-        KillTimer(kTimerCountdown);
-    Finish(m_nResults[i]);
-}
-
-void CVnSkinMsgBox::Finish(int result)
-{
-    m_nChosen = result;
-    if (m_bInput)
-        OnOK();
-    else
-        EndDialog(result);
 }
 
 void CVnSkinMsgBox::OnOK()
 {
-    if (m_bInput && !UpdateData(TRUE))
-        return;
-    KillTimer(kTimerCountdown);
-    EndDialog(m_nChosen);
+    m_box.OnOK(*this);
 }
 
 void CVnSkinMsgBox::OnButton1()
 {
-    ChooseButton(0);
+    m_box.ChooseButton(*this, 0);
 }
 
 void CVnSkinMsgBox::OnButton2()
 {
-    ChooseButton(1);
+    m_box.ChooseButton(*this, 1);
 }
 
 void CVnSkinMsgBox::OnButton3()
 {
-    ChooseButton(2);
+    m_box.ChooseButton(*this, 2);
 }

@@ -31,15 +31,12 @@ public:
     // The skin key of a button's picture for its result (IDOK, IDCANCEL, ...).
     static const char* ButtonKey(int result);
     CCoolButton& GetButton(int i) { return m_buttons[i]; }
-    int GetButtonCount() const { return m_nButtons; }
+    int GetButtonCount() const { return m_box.GetButtonCount(); }
     HICON GetIcon() const { return m_hIcon; }
-    int GetSecondsLeft() const { return m_nSeconds; }
+    int GetSecondsLeft() const { return m_box.GetSecondsLeft(); }
 
 protected:
-    void Init(UINT type, int seconds);
-    void ChooseButton(int i);
-    void Finish(int result);
-    void UpdateCountdown();
+    void Init();
 
     BOOL OnInitDialog() override;
     void OnSetFont(CFont* pFont) override;
@@ -58,15 +55,8 @@ protected:
     CCoolButton m_buttons[3];
     CString m_strText;
     CString m_strInput[2];
-    UINT m_nType;
-    int m_nSeconds;
-    int m_nButtons;
-    int m_nResults[3];
-    int m_nDefResult;
+    CVnMsgBoxCore m_box;  // buttons, results, input line and count-down
     HFONT m_hFont;
-    BOOL m_bAltInput;
-    BOOL m_bInput;
-    int m_nChosen;
     HICON m_hIcon;
     BOOL m_bOwnIcon;  // the icon came from the skin
     RECT m_rcIcon;    // where it is drawn
