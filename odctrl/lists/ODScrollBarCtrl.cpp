@@ -5,6 +5,7 @@
 
 #include "ODScrollBarDefaults.h"
 #include "ODTheme.h"
+#include "ODWndClass.h"
 #include "Surface16.h"
 
 IMPLEMENT_DYNAMIC(CODScrollBarCtrl, CWnd)
@@ -28,23 +29,6 @@ END_MESSAGE_MAP()
 namespace
 {
 const char kClassName[] = "ODScrollBarCtrl";
-
-void RegisterBarClass()
-{
-    WNDCLASSA wc;
-    HINSTANCE instance = AfxGetInstanceHandle();
-    if (::GetClassInfoA(instance, kClassName, &wc))
-        return;
-    memset(&wc, 0, sizeof wc);
-    wc.style = CS_VREDRAW | CS_HREDRAW;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kClassName;
-    if (!AfxRegisterClass(&wc))
-        AfxThrowResourceException();
-}
 
 bool Empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
@@ -79,7 +63,7 @@ CODScrollBarCtrl::CODScrollBarCtrl()
       m_buttonDown(FALSE), m_hoverTracking(FALSE), m_cursorInside(FALSE), m_pressedPart(-1), m_dragOffset(0),
       m_lastHot(-1), m_redraw(TRUE), m_paintAtTrack(FALSE), m_skin(new CSurface16)
 {
-    RegisterBarClass();
+    ODRegisterWndClass(kClassName, CS_VREDRAW | CS_HREDRAW);
     m_model.SetSystemThumb(::GetSystemMetrics(SM_CXHTHUMB));
     m_model.SetFixedSliderSize(-1);
     SetSkinMargins(11, 11, 11, 11);

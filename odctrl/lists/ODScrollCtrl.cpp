@@ -7,6 +7,7 @@
 #include "MouseAnchorWnd.h"
 #include "SBContainerLayout.h"
 #include "SBContainerWnd.h"
+#include "ODWndClass.h"
 
 IMPLEMENT_DYNAMIC(CODScrollCtrl, CODNcMgrWnd)
 
@@ -32,19 +33,7 @@ int Clamp64(long long v) { return (int)(v < INT_MIN ? INT_MIN : v > INT_MAX ? IN
 
 void CODScrollCtrl::RegisterClassName(const char* name)
 {
-    WNDCLASSA wc;
-    HINSTANCE instance = AfxGetInstanceHandle();
-    if (::GetClassInfoA(instance, name, &wc))
-        return;
-    memset(&wc, 0, sizeof wc);
-    wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    wc.lpszClassName = name;
-    if (!AfxRegisterClass(&wc))
-        AfxThrowResourceException();
+    ODRegisterWndClass(name, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW);
 }
 
 CODScrollCtrl::CODScrollCtrl()

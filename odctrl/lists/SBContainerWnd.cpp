@@ -2,6 +2,7 @@
 #include "SBContainerWnd.h"
 
 #include "ODTheme.h"
+#include "ODWndClass.h"
 #include "SBContainerLayout.h"
 #include "Surface16.h"
 
@@ -21,23 +22,6 @@ namespace
 {
 const char kClassName[] = "MFCSBContainerWnd";
 
-void RegisterContainerClass()
-{
-    WNDCLASSA wc;
-    HINSTANCE instance = AfxGetInstanceHandle();
-    if (::GetClassInfoA(instance, kClassName, &wc))
-        return;
-    memset(&wc, 0, sizeof wc);
-    wc.style = CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW;
-    wc.lpfnWndProc = ::DefWindowProcA;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kClassName;
-    if (!AfxRegisterClass(&wc))
-        AfxThrowResourceException();
-}
-
 RECT WindowRectIn(HWND window, HWND parent)
 {
     RECT r;
@@ -51,7 +35,7 @@ CSBContainerWnd::CSBContainerWnd()
     : m_child(NULL), m_vertWidth(13), m_horzHeight(13), m_horzArrow(13), m_vertArrow(13), m_lastWidth(-1),
       m_lastHeight(-1), m_createdByCreate(FALSE), m_passingWheel(FALSE)
 {
-    RegisterContainerClass();
+    ODRegisterWndClass(kClassName, CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW);
     m_horz.SetArrowSize(13);
     m_vert.SetArrowSize(13);
 }

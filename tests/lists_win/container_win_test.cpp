@@ -322,3 +322,29 @@ TEST(ScrollCtrl, SizesScrollingAndTheOutsideRectangle)
     EXPECT_EQ(outside.right, 120 + 13);
     EXPECT_EQ(outside.bottom, 90);
 }
+
+// Each window of the library gets its class on construction: its name and style, the arrow
+// cursor and the button-face background; a second window keeps the class it found.
+TEST(ListWindowClasses, EachWindowRegistersItsClassOnce)
+{
+    struct Row
+    {
+        const char* name;
+        UINT style;
+        void (*make)();
+    };
+    static const Row rows[] = {
+        {"ODScrollBarCtrl", CS_VREDRAW | CS_HREDRAW, [] { CODScrollBarCtrl a, b; }},
+        {"MFCSBContainerWnd", CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, [] { CSBContainerWnd a, b; }},
+        {"ODScrollCtrl", CS_DBLCLKS | CS_VREDRAW | CS_HREDRAW, [] { CODScrollCtrl a, b; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.make();
+        WNDCLASSA wc;
+        ASSERT_TRUE(::GetClassInfoA(AfxGetInstanceHandle(), row.name, &wc));
+        EXPECT_EQ(wc.style, row.style);
+        EXPECT_EQ(wc.hCursor, ::LoadCursor(NULL, IDC_ARROW));
+        EXPECT_EQ(wc.hbrBackground, (HBRUSH)(COLOR_BTNFACE + 1));
+    }
+}
