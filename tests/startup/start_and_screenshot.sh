@@ -9,25 +9,15 @@
 #   start_and_screenshot.sh <build dir> <screenshot.png>
 set -u
 build=$1 shot=$2
+kit=$(cd "$(dirname "$0")/../kit" && pwd)
 cd "$build/bin" || exit 1
-run=../winrun.sh
-app=
-fail() { echo "FAIL: $*"; [ -n "$app" ] && kill "$app" 2>/dev/null; exit 1; }
+. "$kit/table_window.sh"
 
 want_w=640 want_h=480   # the test skin's table picture
-export TV_PROGRAM=TvTable.exe
 
 # start_and_close <how>: one run of the program, closed by the probe's <how>.
 start_and_close() {
-    $run TvTable.exe &
-    app=$!
-    # The loading window shows first, while the table sets up.
-    for _ in $(seq 30); do
-        geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of TvTable.exe within 30 s"
-        read -r x y w h style <<<"$geometry"
-        [ "$w" = "$want_w" ] && break
-        sleep 0.5
-    done
+    tv_start TvTable.exe -eq "$want_w"
     echo "window: at $x,$y, $w x $h, style $style"
     [ "$w" = "$want_w" ] && [ "$h" = "$want_h" ] || fail "window is $w x $h, the table picture $want_w x $want_h"
     (( style & 0x80000000 )) || fail "not a popup window"
@@ -37,11 +27,10 @@ start_and_close() {
         # The screenshot shows the window: a stretch of the table below the title and away
         # from the chat pane is the table picture's one colour, and the screen beyond it
         # differs. The first paint may lag the window's appearance by a moment.
-        local display area colours face outside
-        display=$(cat ../winrun.display)
+        local area colours face outside
         area="360x200+$((x + 20))+$((y + 40))"
         for _ in 1 2 3 4 5 6 7 8 9 10; do
-            import -display "$display" -window root "$shot" || fail "no screenshot"
+            tv_screen "$shot"
             colours=$(convert "$shot" -crop "$area" +repage -unique-colors -format '%w' info:)
             face=$(convert "$shot" -crop "1x1+$((x + 100))+$((y + 100))" +repage -format '%[hex:p{0,0}]' info:)
             outside=$(convert "$shot" -crop "1x1+$((x + w + 2))+$((y + h + 2))" +repage -format '%[hex:p{0,0}]' info:)
@@ -60,10 +49,7 @@ start_and_close() {
         $run startup_probe.exe find 1 >/dev/null || fail "Escape closed the table window"
         echo "Escape: the window stays"
     fi
-    $run startup_probe.exe close || fail "cannot reach the window to close it"
-    wait "$app"
-    local code=$?
-    app=
+    tv_close
     echo "closed by $1: exit code $code"
     [ "$code" = 0 ] || fail "TvTable.exe ended with $code"
 }
@@ -78,30 +64,18 @@ start_and_close escape
 
 # The real program on the default skin: its table window is drawn (many colours), and a
 # screenshot of it is kept beside the first.
-export TV_PROGRAM=Tessavune.exe
-$run Tessavune.exe &
-app=$!
 table_shot=$(dirname "$shot")/table.png
-for _ in $(seq 30); do
-    geometry=$($run startup_probe.exe find 30 | tr -d '\r') || fail "no window of Tessavune.exe within 30 s"
-    read -r x y w h style <<<"$geometry"
-    [ "$w" -ge 400 ] && break
-    sleep 0.5
-done
+tv_start Tessavune.exe -ge 400
 echo "Tessavune.exe window: at $x,$y, $w x $h"
-display=$(cat ../winrun.display)
 for _ in 1 2 3 4 5 6 7 8 9 10; do
     sleep 0.5
-    import -display "$display" -window root "$table_shot" || fail "no screenshot"
+    tv_screen "$table_shot"
     colours=$(convert "$table_shot" -crop "${w}x${h}+${x}+${y}" +repage -unique-colors -format '%w' info:)
     [ "$colours" -gt 50 ] && break
 done
 echo "screenshot: $table_shot; table window area: $colours colours"
 [ "$colours" -gt 50 ] || fail "the table window is not drawn"
-$run startup_probe.exe close || fail "cannot reach the table window to close it"
-wait "$app"
-code=$?
-app=
+tv_close
 echo "Tessavune.exe closed: exit code $code"
 [ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
 
@@ -124,10 +98,7 @@ $run startup_probe.exe find 30 >/dev/null || fail "no message box without the re
 box=$($run startup_probe.exe text | tr -d '\r')
 echo "without the library: \"$box\""
 grep -qx 'Tessavune_Res.dll not found !' <<<"$box" || fail "not the missing library's message"
-$run startup_probe.exe close || fail "cannot close the message box"
-wait "$app"
-code=$?
-app=
+tv_close
 echo "failed start-up: exit code $code"
 [ "$code" != 0 ] || fail "a failed start-up ended with 0"
 echo "PASS"
