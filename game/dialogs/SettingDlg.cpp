@@ -34,7 +34,7 @@ void CSettingDlg::DoDataExchange(CDataExchange* dx)
     DDX_Control(dx, IDC_SET_OK, m_ok);
     DDX_Control(dx, IDC_SET_CANCEL, m_cancel);
     DDX_Control(dx, IDC_SET_DEFAULTS, m_defaults);
-    DDX_Control(dx, IDC_SET_MODE, m_mode);
+    DDX_ODControl(dx, IDC_SET_MODE, m_mode);
     for (int k = 0; k < GAME_KEYS; k++)
         DDX_ODControl(dx, kKeyEditIds[k], m_keys[k]);
     for (int i = 0; i < SETTING_LABELS; i++)

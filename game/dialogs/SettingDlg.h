@@ -10,6 +10,7 @@
 #include "KeyEdit.h"
 #include "KeyNames.h"
 #include "ODButton.h"
+#include "ODComboBox.h"
 #include "ODDialog.h"
 #include "ODStatic.h"
 
@@ -37,7 +38,7 @@ public:
 
 // Data: the controls
     CODButton m_music, m_effect, m_mouse, m_ok, m_cancel, m_defaults;
-    CComboBox m_mode;                      // 1099: entry 0 counts positions, 1 seats
+    CODComboBox m_mode;                    // 1099: entry 0 counts positions, 1 seats
     CKeyEdit m_keys[GAME_KEYS];            // GameKey order
     CODStatic m_labels[SETTING_LABELS];
 

@@ -131,6 +131,8 @@ TEST_F(SettingsDialog, OpensThemedWithTheSettingsGiven)
             EXPECT_EQ(::GetPropA(dlg.m_hWnd, "ODDialog"), (HANDLE)ODPROP_DIALOG);
             EXPECT_EQ(::GetPropA(dlg.m_music.m_hWnd, "ODButton"), (HANDLE)ODPROP_BUTTON);
             EXPECT_EQ(::GetPropA(dlg.m_labels[0].m_hWnd, "ODStatic"), (HANDLE)ODPROP_STATIC);
+            EXPECT_EQ(::GetPropA(dlg.m_mode.m_hWnd, "ODComboBox"), (HANDLE)ODPROP_COMBOBOX);
+            EXPECT_EQ(dlg.m_mode.GetCount(), 2);   // the template's two entries
             EXPECT_EQ(dlg.m_music.GetCheck(), row.music);
             EXPECT_EQ(dlg.m_effect.GetCheck(), row.effects);
             EXPECT_EQ(dlg.m_mouse.GetCheck(), row.mouse);

@@ -163,6 +163,24 @@ TEST_F(NextStart, SettingsMadeWithTheMouseAndKeysAreTheSettingsOfTheNextStart)
         [&]() { return dlg.m_keys[KEY_SWITCH].GetKey() == 'W'; },
         [&]() { ClickOn(dlg.m_music.m_hWnd); return true; },
         [&]() { return dlg.m_music.GetCheck() == 0; },
+        [&]() {                                                     // the seats' labels
+            RECT r;
+            dlg.m_mode.GetWindowRect(&r);
+            SetCursorPos(r.right - 6, (r.top + r.bottom) / 2);
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_MOUSE;
+            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(2, in, sizeof(INPUT));
+            return true;
+        },
+        [&]() { return dlg.m_mode.GetDroppedState() != 0; },
+        [&]() { Key(VK_DOWN); Key(VK_RETURN); return true; },
+        [&]() { return dlg.GetMode() == 1 && dlg.m_mode.GetDroppedState() == 0; },
+        [&]() {
+            EXPECT_EQ(uitest::WindowTextW(::GetDlgItem(dlg.m_hWnd, 1079)), uitest::Wide(tvkit::ResourceString(26).c_str()));
+            return true;
+        },
         [&]() { launch = uitest::WindowTextW(dlg.m_keys[KEY_SWITCH].m_hWnd); ClickOn(dlg.m_ok.m_hWnd); return true; },
     };
     size_t next = 0;
@@ -181,7 +199,7 @@ TEST_F(NextStart, SettingsMadeWithTheMouseAndKeysAreTheSettingsOfTheNextStart)
     std::string settings = SettingsAtNextStart();
     size_t line = settings.find('\n');
     ASSERT_NE(line, std::string::npos) << settings;
-    EXPECT_EQ(settings.substr(line + 1), "music 0 effects 1 mouse 1 mode 0\nkeys 37 39 32 87 49 50 51 52 114 113\n");
+    EXPECT_EQ(settings.substr(line + 1), "music 0 effects 1 mouse 1 mode 1\nkeys 37 39 32 87 49 50 51 52 114 113\n");
 }
 
 // A visible top-level window of process pid with the text given (code page 936), or NULL.
