@@ -351,6 +351,7 @@ protected:
     void FreeTree();
     void MoveFocusInside();
     int HeaderItemOf(int col) const;   // header item of column col, -1 none
+    BOOL IsOwnNode(const ODListTreeNode* node) const;  // the root or a node below it
     void DeleteRow(int row);           // one row, its node unlinked and freed
 
 protected:

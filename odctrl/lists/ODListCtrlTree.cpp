@@ -6,6 +6,19 @@
 
 // ---- tree -----------------------------------------------------------------------------------
 
+BOOL CODListCtrl::IsOwnNode(const ODListTreeNode* node) const
+{
+    // A node of this tree reaches the root within as many steps as there are rows.
+    size_t steps = 0;
+    for (const ODListTreeNode* p = node; p != NULL; p = p->parent) {
+        if (p == &m_root)
+            return TRUE;
+        if (++steps > m_rows.size())
+            return FALSE;
+    }
+    return FALSE;
+}
+
 ODListTreeNode* CODListCtrl::GetRowNode(int row)
 {
     ODListRow* record = row >= 0 ? RowRecord(row) : NULL;
@@ -58,6 +71,8 @@ int CODListCtrl::InsertTreeItem(ODListTreeNode* parent, ODListTreeNode* position
         return -1;
     if (parent == NULL || parent == ODTVI_ROOT)
         parent = &m_root;
+    if (!IsOwnNode(parent))
+        return -1;
     ODListRow record;
     record.cells = ODCellBlankRow(GetColumnCount() > 0 ? GetColumnCount() : 1);
     ODCell cell = ODCellBlank();
@@ -99,7 +114,7 @@ void CODListCtrl::RebuildOrder()
 
 BOOL CODListCtrl::Expand(ODListTreeNode* node, UINT code)
 {
-    if (!IsTree() || node == NULL || node == ODTVI_ROOT || node == &m_root || code > 2)
+    if (!IsTree() || node == NULL || node == ODTVI_ROOT || node == &m_root || code > 2 || !IsOwnNode(node))
         return FALSE;
     ODListTreeNode* focusNode = GetRowNode(MapRowIndex(m_focusRow));
     if (m_focusRow >= -1)

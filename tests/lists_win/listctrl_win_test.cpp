@@ -566,6 +566,10 @@ TEST(ListCtrlWnd, TreeRowsExpandCollapseAndDelete)
     EXPECT_EQ(f.list.GetNextNode(NULL, 4), nullptr);
     EXPECT_EQ(f.list.GetNextNode(ODTVI_ROOT, 4), na);
     EXPECT_FALSE(f.list.Expand(na, 3));
+    ODListTreeNode stranger;  // not a node of this list
+    EXPECT_FALSE(f.list.Expand(&stranger, 1));
+    EXPECT_EQ(f.list.InsertTreeItem(&stranger, ODTVI_LAST, "x"), -1);
+    EXPECT_EQ(f.list.GetItemCount(), 5);
 
     // Deleting a deletes its children first, each with its notification, and frees their nodes.
     f.notes.clear();
@@ -738,4 +742,25 @@ TEST(ListCtrlWnd, ShowsTheThemedHeaderAboveAnEmptyRowsArea)
             header += pic.At(x, y) != bk;
     EXPECT_GT(header, 300 * rows.top / 2);
     EXPECT_GT(rows.top, 0);
+}
+
+TEST(ListCtrlWnd, PicturesTakeTheirBitmaps)
+{
+    ListFixture f;
+    EXPECT_FALSE(f.list.SetBkImage(NULL));
+    HDC screen = ::GetDC(NULL);
+    HBITMAP bk = ::CreateCompatibleBitmap(screen, 16, 8);
+    HBITMAP shared = ::CreateCompatibleBitmap(screen, 4, 4);
+    HBITMAP top = ::CreateCompatibleBitmap(screen, 4, 4);
+    HBITMAP kept = ::CreateCompatibleBitmap(screen, 4, 4);
+    ::ReleaseDC(NULL, screen);
+    ASSERT_TRUE(f.list.SetBkImage(bk));
+    EXPECT_EQ(::GetObjectType(bk), 0u);  // the control deleted it
+    // Deleting: each distinct handle once; without it the caller keeps them.
+    f.list.SetHeaderImages(TRUE, shared, shared, top);
+    EXPECT_EQ(::GetObjectType(shared), 0u);
+    EXPECT_EQ(::GetObjectType(top), 0u);
+    f.list.SetHeaderImages(FALSE, kept, NULL, kept);
+    EXPECT_EQ(::GetObjectType(kept), (DWORD)OBJ_BITMAP);
+    ::DeleteObject(kept);
 }
