@@ -12,6 +12,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,7 @@ public:
     ~Table()
     {
         if (pid) {
+            EndChildrenOf(pid);   // the music player would wait for its first command
             HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, pid);
             if (h) {
                 TerminateProcess(h, 9);
@@ -652,4 +654,57 @@ TEST_F(TableRound, TwoPlayersAndASpectatorPlayARoundToTheResults)
     EXPECT_EQ(readySeen[1], 1);
     EXPECT_EQ(launches[0], aliceShots);
     EXPECT_GE(launches[1], bobShots);
+}
+
+// A spectator who comes during the round gets the running boards; a player whose client ends
+// loses, and the one left wins.
+TEST_F(TableRound, ALateSpectatorSeesTheRunningRoundAndADroppedPlayerLoses)
+{
+    TableServer server;
+    ASSERT_TRUE(server.Ok()) << "the table server is not running (TV_TABLE_SERVER)";
+    std::string made = server.Request("\"op\": \"table\", \"players\": [\"alice\", \"bob\"], \"sequence\": \"" +
+                                      Hex(Sequence()) + "\", \"cells\": \"" + Hex(StartCells()) +
+                                      "\", \"item_every\": 0, \"drop_every\": 0, \"back_delay\": 30");
+    ASSERT_TRUE(JsonTrue(made, "ok")) << made;
+    server.table = int(JsonInt(made, "table"));
+    const int port = int(JsonInt(made, "port"));
+    const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
+    const std::string layout = dir + "empty_board.txt";
+
+    Table alice(port, "1", "alice", dir, layout);
+    auto bob = std::make_unique<Table>(port, "2", "bob", dir, layout);
+    ASSERT_TRUE(alice.Open() && bob->Open()) << "a table window did not open";
+    SetWindowPos(bob->window, HWND_TOP, 384, 288, 0, 0, SWP_NOSIZE);
+    ASSERT_FALSE(bob->WaitRound({"local"}).empty());
+    bob->Focus();
+    Key(VK_F2);
+    alice.Focus();
+    Key(VK_F2);
+    ASSERT_FALSE(alice.WaitRound({"running 1", "view 1 status 3"}, 10000).empty()) << alice.Round();
+    alice.Focus();   // the start gave each table the focus of its own
+    alice.Shoot(89);
+    ASSERT_FALSE(server.Next(0, 0, GM_LAUNCH, 5).empty()) << "alice sent no launch";
+    const std::string aliceBoard = SameBoards({{&alice, 0}, {bob.get(), 1}})[0];
+
+    // Eve watches seat 1 (bob, her view 0); alice's board reaches her as it stands.
+    Table eve(port, "6", "eve", dir, layout);
+    ASSERT_TRUE(eve.Open());
+    SetWindowPos(eve.window, HWND_BOTTOM, 384, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_FALSE(eve.WaitRound({"running 1", "view 0 status 3", "view 1 status 3 team 0 score 0 pop 1 "}).empty())
+        << eve.Round();
+    EXPECT_EQ(eve.Board(1), aliceBoard);
+    EXPECT_EQ(eve.Board(0), bob->Board(0));
+    alice.Focus();
+    alice.Shoot(89);
+    ASSERT_FALSE(server.Next(0, 0, GM_LAUNCH, 5).empty());
+    EXPECT_SAME_BOARDS((std::vector<std::pair<const Table*, int>>{{&alice, 0}, {&eve, 1}}));
+
+    // Bob's client ends: he has lost, alice is left and wins.
+    bob.reset();
+    const std::vector<std::string> results = {"shown 1 order 1 2 ", "status 5 team 0 score 10",
+                                              "status 4 team 0 score -10"};
+    const std::string a = alice.WaitRound(results, 15000);
+    EXPECT_NE(a.find("view 0 status 5"), std::string::npos) << alice.Round();
+    const std::string e = eve.WaitRound(results, 5000);
+    EXPECT_NE(e.find("view 0 status 4"), std::string::npos) << eve.Round();
 }
