@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <gtest/gtest.h>
+
 #include "ODTheme.h"
 #include "ui_win_helpers.h"
 
@@ -140,6 +142,58 @@ bool HoldsText(HWND hWnd, const std::wstring& text)
     TextSearch s = {&text, false};
     EnumChildWindows(hWnd, FindText, (LPARAM)&s);
     return s.found;
+}
+
+INT_PTR RunSteps(CDialog& dlg, std::vector<std::function<bool()>> steps, DWORD timeout)
+{
+    size_t next = 0;
+    uitest::Driver driver([&]() {
+        if (!dlg.m_hWnd || !dlg.IsWindowVisible())
+            return true;
+        if (next < steps.size() && steps[next]())
+            ++next;
+        return next < steps.size();
+    }, 50, timeout);
+    INT_PTR r = dlg.DoModal();
+    EXPECT_FALSE(driver.TimedOut()) << "stopped at step " << next;
+    return r;
+}
+
+INT_PTR RunClicks(CDialog& dlg, std::initializer_list<int> ids)
+{
+    std::vector<std::function<bool()>> steps;
+    for (int id : ids)
+        steps.push_back([&dlg, id]() {
+            ::SendMessageA(::GetDlgItem(dlg.m_hWnd, id), BM_CLICK, 0, 0);
+            return true;
+        });
+    return RunSteps(dlg, steps);
+}
+
+void ClickOn(HWND hWnd)
+{
+    RECT r;
+    GetWindowRect(hWnd, &r);
+    ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+void ClickAt(int x, int y)
+{
+    SetCursorPos(x, y);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+void Key(UINT vk)
+{
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = WORD(vk);
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
 }
 
 Table::Table(int x, int y, int cx, int cy)

@@ -5,6 +5,8 @@
 
 #include <afxwin.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,19 @@ private:
 HWND OtherDialog(HWND notThis);
 // Any child of the window has exactly this text.
 bool HoldsText(HWND hWnd, const std::wstring& text);
+
+// Runs the dialog modally. Once it shows, one step per tick of 50 ms, each step taken again
+// until it returns true; the dialog must have ended after the last. The dialog's result; a
+// failure names the step it stopped at.
+INT_PTR RunSteps(CDialog& dlg, std::vector<std::function<bool()>> steps, DWORD timeout = 10000);
+// RunSteps with a BM_CLICK on each of the controls given, in order.
+INT_PTR RunClicks(CDialog& dlg, std::initializer_list<int> ids);
+
+// Real input: a left click at a screen point or the middle of the window, a key pressed and
+// released.
+void ClickAt(int x, int y);
+void ClickOn(HWND hWnd);
+void Key(UINT vk);
 
 // A visible plain popup window standing in for the table window.
 struct Table : CWnd

@@ -168,42 +168,26 @@ TEST_F(PetDialog, EachPetAnimatesOnItsBlueBoxCentredOverTheName)
     dlg->DestroyWindow();
 }
 
-// Runs the dialog modally, clicking the buttons given once it shows; its result.
-INT_PTR RunModal(CPetDlg& dlg, std::initializer_list<int> clicks)
-{
-    std::vector<int> left(clicks);
-    uitest::Driver driver([&]() {
-        if (!dlg.m_hWnd || !dlg.IsWindowVisible())
-            return true;
-        if (left.empty())
-            return false;
-        ::SendMessageA(::GetDlgItem(dlg.m_hWnd, left.front()), BM_CLICK, 0, 0);
-        left.erase(left.begin());
-        return true;
-    });
-    INT_PTR r = dlg.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    return r;
-}
+using dlgtest::RunClicks;
 
 TEST_F(PetDialog, OKStoresTheChoiceAndCancelStoresNothing)
 {
     DWORD stored = 0;
     {
         CPetDlg dlg(1, &table, Pets());
-        EXPECT_EQ(RunModal(dlg, {IDC_PET_NEXT, IDC_PET_NEXT, IDC_PET_PREV, IDC_PET_CANCEL}), IDCANCEL);
+        EXPECT_EQ(RunClicks(dlg, {IDC_PET_NEXT, IDC_PET_NEXT, IDC_PET_PREV, IDC_PET_CANCEL}), IDCANCEL);
         EXPECT_FALSE(dlgtest::ProfileValue(kProfileKey, "PET", "CURRENTPET", &stored));
     }
     {
         CPetDlg dlg(1, &table, Pets());
-        EXPECT_EQ(RunModal(dlg, {IDC_PET_NEXT, IDC_PET_NEXT, IDC_PET_OK}), IDOK);
+        EXPECT_EQ(RunClicks(dlg, {IDC_PET_NEXT, IDC_PET_NEXT, IDC_PET_OK}), IDOK);
         EXPECT_EQ(dlg.GetPet(), 3);
         ASSERT_TRUE(dlgtest::ProfileValue(kProfileKey, "PET", "CURRENTPET", &stored));
         EXPECT_EQ(stored, 3u);
     }
     {
         CPetDlg dlg(3, &table, Pets());
-        EXPECT_EQ(RunModal(dlg, {IDC_PET_PREV, IDC_PET_CANCEL}), IDCANCEL);
+        EXPECT_EQ(RunClicks(dlg, {IDC_PET_PREV, IDC_PET_CANCEL}), IDCANCEL);
         ASSERT_TRUE(dlgtest::ProfileValue(kProfileKey, "PET", "CURRENTPET", &stored));
         EXPECT_EQ(stored, 3u);
     }

@@ -53,21 +53,9 @@ protected:
     static void TearDownTestSuite() { dlgtest::DeleteProfile(kProfileKey); }
     void SetUp() override { dlgtest::DeleteProfile(kProfileKey); }
 
-    // Runs the dialog modally; each step runs once the last one returned true, one step per
-    // timer tick; the dialog must have ended after the last.
-    INT_PTR Run(CSettingDlg& dlg, std::vector<std::function<bool()>> steps)
+    static INT_PTR Run(CSettingDlg& dlg, std::vector<std::function<bool()>> steps)
     {
-        size_t next = 0;
-        uitest::Driver driver([&]() {
-            if (!dlg.m_hWnd || !dlg.IsWindowVisible())
-                return true;
-            if (next < steps.size() && steps[next]())
-                ++next;
-            return next < steps.size();
-        });
-        INT_PTR r = dlg.DoModal();
-        EXPECT_FALSE(driver.TimedOut()) << "stopped at step " << next;
-        return r;
+        return dlgtest::RunSteps(dlg, steps);
     }
     static bool Click(CWnd& w)
     {
@@ -166,9 +154,7 @@ TEST_F(SettingsDialog, TheModeChoiceRelabelsThePlayerKeys)
 {
     CGameState s = Defaults();
     CSettingDlg dlg(s, &table);
-    const HWND* label = NULL;
     HWND first = NULL;
-    (void)label;
     INT_PTR r = Run(dlg, {
         [&]() { first = ::GetDlgItem(dlg.m_hWnd, 1079); return Select(dlg, 1); },
         [&]() {

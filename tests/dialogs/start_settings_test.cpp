@@ -44,47 +44,10 @@ std::string SettingsAtNextStart()
     return text;
 }
 
-// Real input: a left click at the middle of a window, a key pressed and released.
-void ClickOn(HWND h)
-{
-    RECT r;
-    GetWindowRect(h, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
-void Key(UINT vk)
-{
-    INPUT in[2] = {};
-    in[0].type = in[1].type = INPUT_KEYBOARD;
-    in[0].ki.wVk = in[1].ki.wVk = WORD(vk);
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, in, sizeof(INPUT));
-}
-
+using dlgtest::ClickAt;
+using dlgtest::ClickOn;
+using dlgtest::Key;
 using dlgtest::OtherDialog;
-
-// Runs a dialog modally, clicking the buttons given once it shows; its result.
-INT_PTR RunModal(CDialog& dlg, std::initializer_list<int> clicks)
-{
-    std::vector<int> left(clicks);
-    uitest::Driver driver([&]() {
-        if (!dlg.m_hWnd || !dlg.IsWindowVisible())
-            return true;
-        if (left.empty())
-            return false;
-        ::SendMessageA(::GetDlgItem(dlg.m_hWnd, left.front()), BM_CLICK, 0, 0);
-        left.erase(left.begin());
-        return true;
-    });
-    INT_PTR r = dlg.DoModal();
-    EXPECT_FALSE(driver.TimedOut());
-    return r;
-}
 
 class NextStart : public ::testing::Test
 {
@@ -110,7 +73,7 @@ TEST_F(NextStart, TheChosenPetIsThePetOfTheNextStart)
     for (int pet : {3, 1}) {
         SCOPED_TRACE(pet);
         CPetDlg dlg(2, &table, pets);
-        ASSERT_EQ(RunModal(dlg, {pet == 3 ? IDC_PET_NEXT : IDC_PET_PREV, IDC_PET_OK}), IDOK);
+        ASSERT_EQ(dlgtest::RunClicks(dlg, {pet == 3 ? IDC_PET_NEXT : IDC_PET_PREV, IDC_PET_OK}), IDOK);
         std::string settings = SettingsAtNextStart();
         EXPECT_EQ(settings.substr(0, 6), "pet " + std::to_string(pet) + "\n") << settings;
     }
@@ -166,12 +129,7 @@ TEST_F(NextStart, SettingsMadeWithTheMouseAndKeysAreTheSettingsOfTheNextStart)
         [&]() {                                                     // the seats' labels
             RECT r;
             dlg.m_mode.GetWindowRect(&r);
-            SetCursorPos(r.right - 6, (r.top + r.bottom) / 2);
-            INPUT in[2] = {};
-            in[0].type = in[1].type = INPUT_MOUSE;
-            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-            SendInput(2, in, sizeof(INPUT));
+            ClickAt(r.right - 6, (r.top + r.bottom) / 2);   // the drop button
             return true;
         },
         [&]() { return dlg.m_mode.GetDroppedState() != 0; },
@@ -183,16 +141,7 @@ TEST_F(NextStart, SettingsMadeWithTheMouseAndKeysAreTheSettingsOfTheNextStart)
         },
         [&]() { launch = uitest::WindowTextW(dlg.m_keys[KEY_SWITCH].m_hWnd); ClickOn(dlg.m_ok.m_hWnd); return true; },
     };
-    size_t next = 0;
-    uitest::Driver driver([&]() {
-        if (!dlg.m_hWnd || !dlg.IsWindowVisible())
-            return true;
-        if (next < steps.size() && steps[next]())
-            ++next;
-        return next < steps.size();
-    }, 50, 30000);
-    INT_PTR r = dlg.DoModal();
-    ASSERT_FALSE(driver.TimedOut()) << "stopped at step " << next;
+    INT_PTR r = dlgtest::RunSteps(dlg, steps, 30000);
     EXPECT_EQ(r, IDOK);
     EXPECT_TRUE(refused);
     EXPECT_EQ(launch, L"W");
@@ -255,13 +204,7 @@ TEST(TableButtons, TheSettingPetAndHelpButtonsAndF1OpenTheThemedDialogs)
         if (row.button >= 0) {
             POINT p = {TEST_BUTTON_X(row.button) + TEST_BUTTON_W / 2, TEST_BUTTON_Y(row.button) + TEST_BUTTON_H / 2};
             ClientToScreen(table, &p);
-            SetCursorPos(p.x, p.y);
-            Sleep(60);
-            INPUT in[2] = {};
-            in[0].type = in[1].type = INPUT_MOUSE;
-            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-            SendInput(2, in, sizeof(INPUT));
+            ClickAt(p.x, p.y);
         } else {
             Key(VK_F1);
         }
