@@ -216,6 +216,15 @@ def progress_block(vertical):
     return img
 
 
+def progress_bar(vertical):
+    w, h = (12, 32) if vertical else (32, 12)
+    if vertical:
+        img = hgrad(w, h, (150, 215, 255), (30, 100, 200))
+    else:
+        img = vgrad(w, h, (150, 215, 255), (30, 100, 200))
+    return img
+
+
 def edge_set(width, colours):
     """Frame pieces of the given width: bands from the outside in."""
     def band_v(w, h):
@@ -441,7 +450,7 @@ def theme_sections():
                              ("TextOnBarColor", c(WHITE)), ("BarStartColor", c(LIGHT)),
                              ("BarEndColor", c(BLUE)), ("BkMode", "0"), ("PrgMode", "0"),
                              ("BorderColor", c(DARK)), ("BorderWidth", "1"), ("BkImg", ""),
-                             ("VertBkImg", ""), ("BarImg", ""), ("VertBarImg", ""), ("GrowImg", ""),
+                             ("VertBkImg", ""), ("BarImg", "0,152"), ("VertBarImg", "0,153"), ("GrowImg", ""),
                              ("VertGrowImg", "")]))
     S.append(("ODStatic", [("BorderColor", c(DARK)), ("BorderWidth", "0"),
                            ("BkStartColor", c(PANEL)), ("BkEndColor", c(PALE)),
@@ -542,7 +551,8 @@ def pictures():
         for pressed in (False, True):
             P.append((k, "VnImage", flip(d, pressed)))
             k += 1
-    P += [(150, "VnImage", progress_block(False)), (151, "VnImage", progress_block(True))]
+    P += [(150, "VnImage", progress_block(False)), (151, "VnImage", progress_block(True)),
+          (152, "VnImage", progress_bar(False)), (153, "VnImage", progress_bar(True))]
     for i, img in enumerate(edge_set(2, [DARK, LIGHT])):
         P.append((160 + i, "VnImage", img))
     P.append((170, "VnImage", password_glyph()))

@@ -66,7 +66,7 @@ void Stretch(HDC dc, const RECT& r, const CSurface16* picture)
 
 // ---- CODTabSpin ----
 
-CODTabSpin::CODTabSpin() : m_pressed(-1)
+CODTabSpin::CODTabSpin() : m_pressed(-1), m_background(::GetSysColor(COLOR_BTNFACE))
 {
     for (CSurface16*& p : m_pictures)
         p = new CSurface16;
@@ -78,15 +78,19 @@ CODTabSpin::~CODTabSpin()
         delete p;
 }
 
-void CODTabSpin::LoadPictures(BOOL vertical)
+void CODTabSpin::LoadPictures(BOOL vertical, COLORREF background)
 {
+    m_background = background;
     const ODTabCtrlDefaults& d = g_odTabCtrlDefaults;
     const int ids[4] = {vertical ? d.FlipTopOutImage : d.FlipLeftOutImage,
                         vertical ? d.FlipTopInImage : d.FlipLeftInImage,
                         vertical ? d.FlipBottomOutImage : d.FlipRightOutImage,
                         vertical ? d.FlipBottomInImage : d.FlipRightInImage};
-    for (int i = 0; i < 4; i++)
+    for (int i = 0; i < 4; i++) {
         LoadInto(m_pictures[i], ids[i]);
+        if (m_pictures[i]->HasPixels())
+            m_pictures[i]->SetColorKeyFirstPixel();
+    }
     if (m_hWnd != NULL)
         Invalidate(FALSE);
 }
@@ -112,8 +116,15 @@ void CODTabSpin::OnPaint()
         a.bottom = b.top = client.bottom / 2;
     const CSurface16* first = m_pictures[m_pressed == 0 && m_pictures[1]->HasPixels() ? 1 : 0];
     const CSurface16* second = m_pictures[m_pressed == 1 && m_pictures[3]->HasPixels() ? 3 : 2];
-    Stretch(dc.m_hDC, a, first);
-    Stretch(dc.m_hDC, b, second);
+    Fill(dc.m_hDC, client, m_background);
+    // Each picture centred in its half, its corner colour left out.
+    const RECT* halves[2] = {&a, &b};
+    const CSurface16* pictures[2] = {first, second};
+    for (int i = 0; i < 2; i++) {
+        const RECT& r = *halves[i];
+        pictures[i]->DrawKeyedToDC(dc.m_hDC, NULL, r.left + (r.right - r.left - pictures[i]->GetWidth()) / 2,
+                                   r.top + (r.bottom - r.top - pictures[i]->GetHeight()) / 2);
+    }
 }
 
 void CODTabSpin::OnLButtonDown(UINT flags, CPoint point)
@@ -163,7 +174,7 @@ void CODTabCtrl::ApplyTheme()
     m_colorBackTabText = d.ColorBackTabText;
     LoadInto(m_pageImage, d.DefBkImage);
     if (m_spinSubclassed && m_spin.m_hWnd != NULL)
-        m_spin.LoadPictures((GetStyle() & TCS_VERTICAL) != 0);
+        m_spin.LoadPictures((GetStyle() & TCS_VERTICAL) != 0, m_colorBk);
     if (m_hWnd != NULL)
         Invalidate(FALSE);
 }
@@ -177,6 +188,8 @@ void CODTabCtrl::PreSubclassWindow()
 void CODTabCtrl::SetBkColor(COLORREF color)
 {
     m_colorBk = color;
+    if (m_spinSubclassed && m_spin.m_hWnd != NULL)
+        m_spin.LoadPictures((GetStyle() & TCS_VERTICAL) != 0, m_colorBk);
     if (m_hWnd != NULL)
         Invalidate(FALSE);
 }
@@ -201,7 +214,7 @@ void CODTabCtrl::SubclassSpin()
         if (::GetClassNameA(child, name, sizeof name) && strcmp(name, "msctls_updown32") == 0) {
             if (m_spin.SubclassWindow(child)) {
                 m_spinSubclassed = TRUE;
-                m_spin.LoadPictures((GetStyle() & TCS_VERTICAL) != 0);
+                m_spin.LoadPictures((GetStyle() & TCS_VERTICAL) != 0, m_colorBk);
             }
             return;
         }

@@ -17,7 +17,8 @@ class CODTabSpin : public CWnd
 public:
     CODTabSpin();
     ~CODTabSpin() override;
-    void LoadPictures(BOOL vertical);
+    // The theme's arrow pictures for a vertical or horizontal row, over background.
+    void LoadPictures(BOOL vertical, COLORREF background);
 
 protected:
     afx_msg void OnPaint();
@@ -29,6 +30,7 @@ protected:
 private:
     CSurface16* m_pictures[4];  // first out, first in, second out, second in; may be empty
     int m_pressed;              // 0 first, 1 second, -1 none
+    COLORREF m_background;      // around the pictures (the tab control's background)
 };
 
 class CODTabCtrl : public CTabCtrl
