@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CODHeaderCtrl, CHeaderCtrl)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
+    ON_WM_DESTROY()
     ON_WM_SYSCOLORCHANGE()
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_STYLECHANGING, OnStyleChanging)
@@ -821,6 +822,15 @@ void CODHeaderCtrl::OnLButtonUp(UINT flags, CPoint point)
         Default();
     m_resizing = FALSE;
     m_pressedColumn = -1;
+}
+
+void CODHeaderCtrl::OnDestroy()
+{
+    // The popups live only as long as the drag and the window.
+    DestroyDragWnd();
+    DestroyDropWnd();
+    m_dragging = FALSE;
+    Default();
 }
 
 void CODHeaderCtrl::OnCancelMode()

@@ -85,6 +85,7 @@ protected:
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnDestroy();
     afx_msg void OnSysColorChange();
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStyleChanging(WPARAM wParam, LPARAM lParam);

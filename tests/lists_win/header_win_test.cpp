@@ -405,8 +405,6 @@ TEST(ODHeaderCtrl, CancelModeAndLostPicturesEndTheDragCleanly)
         f.Move(60, 10);
         f.Move(260, 10);
         f.header.DestroyWindow();
-        f.header.~CODHeaderCtrl();
-        new (&f.header) CODHeaderCtrl;
         EXPECT_EQ(ThreadWindow(kDragClass), (HWND)NULL);
         EXPECT_EQ(ThreadWindow(kDropClass), (HWND)NULL);
     }
