@@ -407,7 +407,8 @@ TEST_F(TableAim, ASpectatorsReplayOnViewZeroTurnsItsShooterAndWearsTheEffectOff)
     EXPECT_EQ(dlg.boards[0].m_cells[0][5].colour, 1);
     EXPECT_EQ(dlg.activeEffects[0].count, 1) << "the watched player's effect wears off by one";
 
-    // A player's peer on view 1: its shooter stays, and the local effect is the player's own.
+    // A player's peer on view 1: its shooter stays, and the local effect is the player's own;
+    // the flight's kind follows the local head effect (area 9, row 10, else 8).
     theApp.spectator = FALSE;
     theApp.players[1].status = 3;
     tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
@@ -416,6 +417,18 @@ TEST_F(TableAim, ASpectatorsReplayOnViewZeroTurnsItsShooterAndWearsTheEffectOff)
     EXPECT_EQ(dlg.view.m_shooter[1].angle, 90);
     Land(1, 1, 70, 8, 0, 5);
     EXPECT_EQ(dlg.activeEffects[0].count, 1);
+    const struct { BYTE effect; int count; int kind; } cases[] = {
+        {108, 1, 9}, {107, 2, 10}, {108, 0, 8}, {55, 1, 8},
+    };
+    for (const auto& c : cases) {
+        tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
+        Effect(c.effect, c.count);
+        const int before = FlightsOfKind(c.kind);
+        dlg.Launch(1, (const NetMessageHeader*)m.data(), 0);
+        EXPECT_EQ(FlightsOfKind(c.kind), before + 1) << "effect " << int(c.effect) << " x" << c.count;
+        Land(1, 1, 70, c.kind, 0, 5);
+        EXPECT_EQ(dlg.activeEffects[0].count, c.count) << "a peer's landing leaves the local effect";
+    }
 }
 
 // A framework notice carrying a name (no terminating NUL).
