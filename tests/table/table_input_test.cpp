@@ -306,10 +306,17 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     const std::string result = Body().u32(0).u32(0).u32(5).u32(0).u32(2).u32(3).u32(1).u32(4).bytes;
     ASSERT_TRUE(Send(M(GM_RESULT, result)));
     ASSERT_FALSE(WaitDump(dump, "view 0 status 5").empty()) << ReadTextFile(dump);
-    MoveTo(TEST_BUTTON_X(kTeamB) + 4, TEST_BUTTON_Y(kTeamB) + 4);
+    const int bx = TEST_BUTTON_X(kTeamB), by = TEST_BUTTON_Y(kTeamB);
+    MoveTo(bx + 4, by + 4);
     Mouse(MOUSEEVENTF_LEFTDOWN);
-    MoveTo(TEST_BUTTON_X(kTeamB) + 40, TEST_BUTTON_Y(kTeamB) + 4);
-    MoveTo(TEST_BUTTON_X(kTeamB) + 4, TEST_BUTTON_Y(kTeamB) + 4);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(bx + 1, by + 1), TEST_BUTTON_COLOUR(kTeamB, 3), 8)) << "pressed";
+    MoveTo(bx + 40, by + 4);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(bx + 1, by + 1), TEST_BUTTON_COLOUR(kTeamB, 1), 8)) << "left";
+    MoveTo(bx + 4, by + 4);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(bx + 1, by + 1), TEST_BUTTON_COLOUR(kTeamB, 2), 8)) << "back";
     Mouse(MOUSEEVENTF_LEFTUP);
     Sleep(150);
     EXPECT_EQ(Next(), Marker()) << "a press left and taken back clicked";
@@ -320,6 +327,25 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     EXPECT_EQ(Next(), Sent(GM_READY, Body().u32(2).u32(0)));
     ClickButton(kTeamB);
     EXPECT_EQ(Next(), Marker()) << "team B stays disabled while ready";
+}
+
+TEST_F(TableInput, WithTheMouseModeOffTheCaptionButtonsLoseTheirHoverOverTheCaption)
+{
+    // The mouse button turns the mouse mode off (the button shows normal, not pressed).
+    ClickButton(kMouse);
+    MoveTo(300, 300);
+    Sleep(100);
+    const int sx = TEST_BUTTON_X(kSetting), sy = TEST_BUTTON_Y(kSetting);
+    EXPECT_TRUE(Near(WindowPixels(window).At(TEST_BUTTON_X(kMouse) + 1, TEST_BUTTON_Y(kMouse) + 1),
+                     TEST_BUTTON_COLOUR(kMouse, 1), 8));
+    MoveTo(sx + 8, sy + 8);
+    Sleep(100);
+    EXPECT_TRUE(Near(WindowPixels(window).At(sx + 1, sy + 1), TEST_BUTTON_COLOUR(kSetting, 2), 8));
+    // Over the caption the table gets no mouse move: the frame hands it the cursor.
+    MoveTo(sx - 60, sy + 8);
+    ASSERT_EQ(SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(100 + sx - 60, 100 + sy + 8)), HTCAPTION);
+    Sleep(150);
+    EXPECT_TRUE(Near(WindowPixels(window).At(sx + 1, sy + 1), TEST_BUTTON_COLOUR(kSetting, 1), 8));
 }
 
 TEST_F(TableInput, TheEmergencyButtonAndKeyCallForHelpWhileUsesAreLeft)
