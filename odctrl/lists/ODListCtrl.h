@@ -17,6 +17,8 @@
 
 #include "ODCellString.h"
 #include "ODListCtrlDefaults.h"
+#include "ODListCtrlInfo.h"
+#include "ODListInput.h"
 #include "ODListHeader.h"
 #include "ODListRowOrder.h"
 #include "ODListRows.h"
@@ -309,6 +311,17 @@ public:
 
     // Notifications
     LRESULT Notify(int code, int row, int col, int value, LPARAM data);
+    LRESULT NotifyItem(int code, int param, const ODLVHITTESTINFO* hit);
+
+    // Input, selection and sorting
+    int HitTest(ODLVHITTESTINFO* info);
+    void ClearSelection();
+    void SetSelectedState(int row, DWORD value, DWORD mask);
+    BOOL SortItems(int col, BOOL ascending);
+    int GetTopRow() const;         // first shown display row
+    int GetHScrollPos() const;     // pixels
+    HWND GetEditWindow() const { return m_editWnd; }
+    void GetSelectedDisplayRows(std::vector<int>* out);
 
 protected:
     void PreSubclassWindow() override;
@@ -353,6 +366,18 @@ protected:
     int HeaderItemOf(int col) const;   // header item of column col, -1 none
     BOOL IsOwnNode(const ODListTreeNode* node) const;  // the root or a node below it
     void DeleteRow(int row);           // one row, its node unlinked and freed
+    // Drawing and scrolling helpers (ODListCtrlDraw.cpp, ODListCtrlInput.cpp)
+    int RowHeightOf(const ODListRow* record) const;
+    void DrawFocusFrame(HDC hdc, RECT r);
+    void DrawTreeLines(HDC hdc, const RECT& clip);
+    BOOL GetBarInfo(int bar, SCROLLINFO* info) const;  // on the container when there is one
+    void SetBarInfo(int bar, SCROLLINFO* info);
+    void ScrollVertTo(int top);
+    void ScrollHorzTo(int pos);
+    int RowsPerPage(int from, BOOL down);
+    void ApplySelectPlan(const ODListSelectPlan& plan);
+    LRESULT OnHeaderNotify(NMHDR* nm);
+    LRESULT OnEditEnded(ODNMLVEDIT* record);
 
 protected:
     // Data

@@ -1,6 +1,8 @@
 // The list control's row order, its row-to-display map and the find walk.
 #include "ODListRowOrder.h"
 
+#include <utility>
+
 void ODListRowOrder::Insert(int display, int row)
 {
     if (display < 0 || display > Count())
@@ -79,4 +81,12 @@ int ODListFindWalk(int count, int start, BOOL backward, BOOL wrap, BOOL (*match)
         at += backward ? -1 : 1;
     }
     return -2;
+}
+
+void ODListRowOrder::Swap(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= Count() || b >= Count() || a == b)
+        return;
+    std::swap(m_order[(size_t)a], m_order[(size_t)b]);
+    m_dirty = TRUE;
 }

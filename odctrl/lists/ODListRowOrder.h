@@ -14,6 +14,7 @@ public:
     void Insert(int display, int row);  // row shown at display (appended when past the end)
     void Remove(int row);               // row deleted: gone from the order, larger numbers drop by one
     void Clear();
+    void Swap(int displayA, int displayB);  // two shown rows trade places (a sort's step)
 
     // Accessors
     int Count() const { return (int)m_order.size(); }

@@ -1,0 +1,460 @@
+// The list control's input under Wine: what clicks, keys, the wheel and the focus send to the
+// parent and do to the selection, the parent's vetoes, editing begun by a click or a letter and
+// ended by Return, Escape and focus loss, sorting by a header click, and notifications that
+// claim to come from the header or the editor but do not.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ODListCtrl.h"
+#include "ODListEdit.h"
+#include "tvkit/MsgSeq.h"
+#include "tvkit/MsgSeqAfx.h"
+#include "ListsTestUtil.h"
+
+using namespace tvkit;
+
+namespace
+{
+
+// A parent with a list control (id 7) of three 80-pixel columns and rows "row <i>" (data 100 + i).
+// The parent answers every notification of the list: by default 0, with a veto for the codes and
+// rows asked, and with its own editor window for -2057 when asked.
+struct InputFixture
+{
+    struct Note
+    {
+        int code, row, col, param;
+        LPARAM data;
+        std::string text;
+        int key;
+    };
+    TestParent owner{600, 380, 400, 300};
+    RecordedWnd<CODListCtrl> list;
+    std::vector<Note> notes;
+    std::set<std::pair<int, int>> vetoes;  // (code, row): answer non-zero
+    bool vetoAll = false;                  // every code in vetoCodes, any row
+    std::set<int> vetoCodes;
+    bool ownEditorNull = false;            // -2057: non-zero reply with no editor
+
+    explicit InputFixture(DWORD style = 0, int rows = 6)
+    {
+        owner.answer = [this](UINT m, WPARAM, LPARAM lp, LRESULT* result) {
+            if (m != WM_NOTIFY)
+                return false;
+            const NMHDR* hdr = (const NMHDR*)lp;
+            if (hdr->hwndFrom != list.m_hWnd)
+                return false;
+            const int code = (int)hdr->code;
+            *result = 0;
+            if (code == ODLVN_BEGINEDIT || code == ODLVN_ENDEDIT) {
+                const ODNMLVEDIT* e = (const ODNMLVEDIT*)lp;
+                notes.push_back({code, e->row, e->col, 0, e->data, e->text ? e->text : "(null)", e->key});
+                if (code == ODLVN_BEGINEDIT && ownEditorNull)
+                    *result = 1;
+            } else if (code == ODLVN_EXTRAAREA || code == ODLVN_DRAWCELL || code == ODLVN_GETDISPINFO) {
+                notes.push_back({code, -9, -9, 0, 0, "", 0});
+            } else {
+                const ODNMLISTCTRL* n = (const ODNMLISTCTRL*)lp;
+                notes.push_back({code, n->row, n->col, n->param, n->data, "", 0});
+            }
+            const int row = code == ODLVN_BEGINEDIT || code == ODLVN_ENDEDIT ? ((const ODNMLVEDIT*)lp)->row
+                                                                              : ((const ODNMLISTCTRL*)lp)->row;
+            if (vetoes.count({code, row}) || vetoCodes.count(code))
+                *result = 1;
+            return true;
+        };
+        RECT r = {10, 10, 310, 210};
+        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | style, r, CWnd::FromHandle(owner.hwnd()), 7));
+        for (int c = 0; c < 3; ++c) {
+            char title[16];
+            snprintf(title, sizeof title, "Col %d", c);
+            EXPECT_EQ(list.InsertColumn(c, title, 0, 80), c);
+        }
+        for (int i = 0; i < rows; ++i) {
+            char text[16];
+            snprintf(text, sizeof text, "row %d", i);
+            list.InsertItem(list.GetItemCount(), text, 100 + i);
+            snprintf(text, sizeof text, "%c", 'f' - i);  // column 1 sorts the other way
+            list.SetItemText(i, 1, text);
+        }
+        Pump();
+        notes.clear();
+    }
+    static void Pump()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    // A point inside display row d, column c.
+    LPARAM At(int d, int c = 0, int dx = 40) const
+    {
+        const RECT& rows = list.GetRowsRect();
+        return MAKELPARAM(rows.left + c * 80 + dx, rows.top + d * list.GetRowHeight() + list.GetRowHeight() / 2);
+    }
+    void Click(int d, WPARAM keys = 0, int c = 0)
+    {
+        ::SendMessage(list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, At(d, c));
+        ::SendMessage(list.m_hWnd, WM_LBUTTONUP, keys, At(d, c));
+        Pump();
+    }
+    void Key(UINT vk)
+    {
+        ::SendMessage(::GetFocus() != NULL ? ::GetFocus() : list.m_hWnd, WM_KEYDOWN, vk, 1);
+        Pump();
+    }
+    std::string Selected()
+    {
+        std::string s;
+        for (int d = 0; d < list.GetDisplayCount(); ++d)
+            if (list.GetRowState(d) & ODLVS_SELECTED)
+                s += std::to_string(d) + " ";
+        return s;
+    }
+    std::string Codes(bool withRows = true) const
+    {
+        std::string s;
+        for (const Note& n : notes) {
+            s += std::to_string(n.code);
+            if (withRows)
+                s += ":" + std::to_string(n.row);
+            s += " ";
+        }
+        return s;
+    }
+    std::string Order()
+    {
+        std::string s;
+        for (int d = 0; d < list.GetDisplayCount(); ++d)
+            s += std::to_string(list.MapRowIndex(d));
+        return s;
+    }
+    HWND Header() { return list.GetHeader() != NULL ? list.GetHeader()->m_hWnd : NULL; }
+};
+
+}  // namespace
+
+TEST(ListInput, AClickSelectsAndTellsTheParentInOrder)
+{
+    InputFixture f;
+    MsgRecorder rec;
+    IgnoreActivation(rec);
+    for (UINT m : {WM_SETCURSOR, WM_MOUSEACTIVATE, WM_PARENTNOTIFY, WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC})
+        rec.Ignore(m);
+    rec.Flush();
+    rec.WatchParent(f.owner.hwnd());
+    f.Click(2);
+    rec.Flush();
+    static const Msg expected[] = {
+        {WM_KILLFOCUS, sent | parent | defwinproc | optional},  // the click takes the focus
+        {WM_NOTIFY, sent | parent | code, 7, 0, (UINT)ODLVN_SELCHANGING},
+        {WM_NOTIFY, sent | parent | code, 7, 0, (UINT)ODLVN_SELCHANGED},
+        {WM_NOTIFY, sent | parent | code, 7, 0, (UINT)ODLVN_LBUTTONDOWN},
+    };
+    EXPECT_SEQUENCE(rec, expected);
+    EXPECT_EQ(f.Selected(), "2 ");
+    EXPECT_EQ(f.list.GetFocusCell(), 2);
+    ASSERT_EQ(f.notes.size(), 3u);
+    EXPECT_EQ(f.notes[2].data, 102);  // the row's data with the click
+    EXPECT_EQ(f.notes[0].col, -1);
+}
+
+TEST(ListInput, ClicksByModifierKey)
+{
+    InputFixture f;
+    f.Click(2);
+    f.notes.clear();
+    f.Click(4, MK_CONTROL);  // adds 4, anchor 4
+    EXPECT_EQ(f.Selected(), "2 4 ");
+    f.Click(2, MK_CONTROL);  // toggles 2 off
+    EXPECT_EQ(f.Selected(), "4 ");
+    f.Click(1, MK_SHIFT);  // from the anchor (2) to 1, the rest dropped
+    EXPECT_EQ(f.Selected(), "1 2 ");
+    f.notes.clear();
+    f.Click(5);
+    EXPECT_EQ(f.Codes(), "-2051:5 -2052:5 -2051:1 -2052:1 -2051:2 -2052:2 -2049:5 ");
+    // A click below the rows clears the selection without notifications.
+    f.notes.clear();
+    ::SendMessage(f.list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 195));
+    EXPECT_EQ(f.Selected(), "");
+    EXPECT_EQ(f.Codes(), "-2049:-2 ");
+}
+
+TEST(ListInput, TheParentsVetoKeepsARowUnselected)
+{
+    InputFixture f;
+    f.vetoes = {{ODLVN_SELCHANGING, 3}};
+    f.Click(3);
+    EXPECT_EQ(f.Selected(), "");
+    EXPECT_EQ(f.Codes(), "-2051:3 -2049:3 ");
+    EXPECT_EQ(f.list.GetFocusCell(), 3);  // the focus moves all the same
+    f.Click(1);
+    f.Key(VK_DOWN);
+    f.Key(VK_DOWN);  // over 3 to 3: vetoed
+    EXPECT_EQ(f.list.GetFocusCell(), 3);
+    EXPECT_EQ(f.Selected(), "");  // 1 left through 2, and 2 left for 3
+    f.Key(VK_SPACE);
+    EXPECT_EQ(f.Selected(), "");
+    f.Key(VK_DOWN);
+    EXPECT_EQ(f.Selected(), "4 ");
+}
+
+TEST(ListInput, KeysAskTheParentFirstThenMoveTheFocus)
+{
+    InputFixture f(0, 30);
+    f.Click(0);
+    f.notes.clear();
+    f.Key(VK_DOWN);
+    EXPECT_EQ(f.Codes(), "-2059:0 -2051:1 -2052:1 -2051:0 -2052:0 ");
+    EXPECT_EQ(f.notes[0].param, VK_DOWN);
+    EXPECT_EQ(f.notes[0].data, 100);
+    f.Key(VK_END);
+    EXPECT_EQ(f.list.GetFocusCell(), 29);
+    EXPECT_EQ(f.Selected(), "29 ");
+    EXPECT_GT(f.list.GetTopRow(), 0);  // scrolled to the bottom
+    f.Key(VK_HOME);
+    EXPECT_EQ(f.list.GetFocusCell(), 0);
+    EXPECT_EQ(f.list.GetTopRow(), 0);
+    f.Key(VK_NEXT);
+    const int page = f.list.GetFocusCell();
+    EXPECT_GT(page, 5);
+    f.Key(VK_NEXT);  // already on the last shown row: a page further
+    EXPECT_GT(f.list.GetFocusCell(), page);
+    EXPECT_EQ(f.Selected(), std::to_string(f.list.GetFocusCell()) + " ");
+    f.Key(VK_UP);
+    f.Key(VK_ESCAPE);
+    EXPECT_EQ(f.Selected(), std::to_string(f.list.GetFocusCell()) + " ");
+    // A non-zero answer to -2059 takes the key.
+    f.vetoCodes = {ODLVN_KEYDOWN};
+    const int at = f.list.GetFocusCell();
+    f.notes.clear();
+    f.Key(VK_DOWN);
+    EXPECT_EQ(f.list.GetFocusCell(), at);
+    EXPECT_EQ(f.Codes(false), "-2059 ");
+}
+
+TEST(ListInput, FocusLossTellsTheParentWhoGetsIt)
+{
+    InputFixture f;
+    ::SetFocus(f.list.m_hWnd);
+    f.notes.clear();
+    ::SetFocus(f.owner.hwnd());
+    InputFixture::Pump();
+    ASSERT_EQ(f.Codes(false), "-2067 ");
+    EXPECT_EQ((HWND)f.notes[0].data, f.owner.hwnd());
+    EXPECT_EQ(::SendMessage(f.list.m_hWnd, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+}
+
+TEST(ListInput, AWheelNotchPostsLineScrolls)
+{
+    InputFixture f(0, 40);
+    MsgRecorder rec;
+    IgnoreActivation(rec);
+    rec.Flush();
+    for (UINT m : {WM_PAINT, WM_NCPAINT, WM_ERASEBKGND, WM_SETCURSOR})
+        rec.Ignore(m);
+    rec.WatchControl(f.list.m_hWnd);
+    ::SendMessage(f.list.m_hWnd, WM_VSCROLL, SB_BOTTOM, 0);
+    const int bottom = f.list.GetTopRow();
+    rec.Clear();
+    ::SendMessage(f.list.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(50, 50));
+    rec.Flush();
+    static const Msg expected[] = {
+        {WM_MOUSEWHEEL, sent},
+        {WM_VSCROLL, posted | wparam, SB_LINEUP},
+        {WM_VSCROLL, posted | wparam, SB_LINEUP},
+        {WM_VSCROLL, posted | wparam, SB_LINEUP},
+    };
+    EXPECT_SEQUENCE(rec, expected);
+    EXPECT_EQ(f.list.GetTopRow(), bottom - 3);
+}
+
+TEST(ListInput, EditingBegunByAClickEndsByReturnEscapeOrFocusLoss)
+{
+    InputFixture f(ODLCS_CELLFOCUS);
+    f.Click(1, 0, 1);  // focus on the cell
+    EXPECT_EQ(f.list.GetEditWindow(), (HWND)NULL);
+    f.notes.clear();
+    f.Click(1, 0, 1);  // the focused cell again: edits
+    HWND editor = f.list.GetEditWindow();
+    ASSERT_NE(editor, (HWND)NULL);
+    EXPECT_EQ(::GetFocus(), editor);
+    ASSERT_GE(f.notes.size(), 1u);
+    EXPECT_EQ(f.notes[0].code, ODLVN_BEGINEDIT);
+    EXPECT_EQ(f.notes[0].text, "e");
+    EXPECT_EQ(f.notes[0].key, 1);
+    EXPECT_EQ(f.notes[0].data, 101);
+
+    ::SetWindowTextA(editor, "typed");
+    f.notes.clear();
+    f.Key(VK_RETURN);
+    EXPECT_EQ(f.list.GetEditWindow(), (HWND)NULL);
+    EXPECT_FALSE(::IsWindow(editor));  // closed by the one posted WM_CLOSE
+    ASSERT_EQ(f.Codes(false), "-2058 ");
+    EXPECT_EQ(f.notes[0].key, VK_RETURN);
+    EXPECT_EQ(f.notes[0].text, "typed");
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 1)), "typed");
+
+    // Escape leaves the text.
+    ASSERT_TRUE(f.list.EditLabel(1, 1, 1));
+    ::SetWindowTextA(f.list.GetEditWindow(), "lost");
+    f.Key(VK_ESCAPE);
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 1)), "typed");
+
+    // Focus going elsewhere stores it, as Return would.
+    ASSERT_TRUE(f.list.EditLabel(1, 1, 1));
+    ::SetWindowTextA(f.list.GetEditWindow(), "away");
+    f.notes.clear();
+    ::SetFocus(f.owner.hwnd());
+    InputFixture::Pump();
+    EXPECT_EQ(f.list.GetEditWindow(), (HWND)NULL);
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 1)), "away");
+    EXPECT_EQ(f.notes.front().code, ODLVN_ENDEDIT);
+    EXPECT_EQ(f.notes.front().key, VK_RETURN);
+
+    // A parent answering -2058 with non-zero discards the text.
+    f.vetoCodes = {ODLVN_ENDEDIT};
+    ASSERT_TRUE(f.list.EditLabel(1, 1, 1));
+    ::SetWindowTextA(f.list.GetEditWindow(), "vetoed");
+    f.Key(VK_RETURN);
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 1)), "away");
+}
+
+TEST(ListInput, TypingOnAFocusedCellStartsEditingWithTheLetter)
+{
+    InputFixture f(ODLCS_CELLFOCUS);
+    f.Click(2, 0, 1);
+    ::SendMessage(f.list.m_hWnd, WM_KEYDOWN, 'Q', 1);
+    ::SendMessage(f.list.m_hWnd, WM_CHAR, 'q', 1);
+    HWND editor = f.list.GetEditWindow();
+    ASSERT_NE(editor, (HWND)NULL);
+    char text[16];
+    ::GetWindowTextA(editor, text, sizeof text);
+    EXPECT_STREQ(text, "q");
+    f.Key(VK_RETURN);
+    EXPECT_EQ(std::string(f.list.GetItemText(2, 1)), "q");
+}
+
+TEST(ListInput, EditsThatAreRefused)
+{
+    InputFixture f(ODLCS_CELLFOCUS);
+    // A row whose state has bit 3, a cell without text, a parent answering with no editor.
+    f.list.SetRowState(0, ODLVS_NOEDIT, ODLVS_NOEDIT);
+    EXPECT_FALSE(f.list.EditLabel(0, 0, 1));
+    EXPECT_FALSE(f.list.EditLabel(1, 2, 1));  // never written: no text
+    f.list.SetItemText(1, 2, "");
+    EXPECT_TRUE(f.list.EditLabel(1, 2, 1));   // an empty text is edited
+    f.Key(VK_ESCAPE);
+    f.ownEditorNull = true;
+    EXPECT_FALSE(f.list.EditLabel(2, 0, 1));
+    EXPECT_FALSE(f.list.EditLabel(-1, 0, 1));  // no new-item row
+    EXPECT_FALSE(f.list.EditLabel(-2, 0, 1));
+    EXPECT_EQ(f.list.GetEditWindow(), (HWND)NULL);
+}
+
+TEST(ListInput, ForgedEndsAndHeaderClicksAreIgnored)
+{
+    InputFixture f(ODLCS_CELLFOCUS);
+    ASSERT_TRUE(f.list.EditLabel(1, 1, 1));
+    HWND editor = f.list.GetEditWindow();
+    // -2058 that names another window is not the editor's.
+    char text[] = "forged";
+    ODNMLVEDIT forged;
+    memset(&forged, 0, sizeof forged);
+    forged.hdr.hwndFrom = f.owner.hwnd();
+    forged.hdr.code = (UINT)ODLVN_ENDEDIT;
+    forged.text = text;
+    forged.key = VK_RETURN;
+    ::SendMessage(f.list.m_hWnd, WM_NOTIFY, 0, (LPARAM)&forged);
+    EXPECT_EQ(f.list.GetEditWindow(), editor);
+    EXPECT_EQ(std::string(f.list.GetItemText(1, 1)), "e");
+    f.Key(VK_ESCAPE);
+    // An item click that does not come from the header sorts nothing.
+    NMHEADERA click;
+    memset(&click, 0, sizeof click);
+    click.hdr.hwndFrom = f.owner.hwnd();
+    click.hdr.code = HDN_ITEMCLICKA;
+    click.iItem = 1;
+    ::SendMessage(f.list.m_hWnd, WM_NOTIFY, 0, (LPARAM)&click);
+    EXPECT_EQ(f.Order(), "012345");
+}
+
+TEST(ListInput, HeaderClicksSortAscendingThenDescending)
+{
+    InputFixture f;
+    f.Click(1);  // focus on row 1 ("row 1", "e")
+    HWND header = f.Header();
+    ASSERT_NE(header, (HWND)NULL);
+    RECT item;
+    ASSERT_TRUE(::SendMessage(header, HDM_GETITEMRECT, 1, (LPARAM)&item));
+    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    auto clickHeader = [&]() {
+        ::SendMessage(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessage(header, WM_LBUTTONUP, 0, at);
+        InputFixture::Pump();
+    };
+    f.notes.clear();
+    clickHeader();
+    EXPECT_EQ(f.Order(), "543210");  // column 1 holds f..a
+    ASSERT_FALSE(f.notes.empty());
+    EXPECT_EQ(f.notes[0].code, ODLVN_COLUMNCLICK);
+    EXPECT_EQ(f.notes[0].param, 1);
+    EXPECT_EQ(f.list.GetFocusCell(), 4);  // still on row 1
+    clickHeader();
+    EXPECT_EQ(f.Order(), "012345");
+    // The parent's veto stops it.
+    f.vetoCodes = {ODLVN_COLUMNCLICK};
+    clickHeader();
+    EXPECT_EQ(f.Order(), "012345");
+}
+
+TEST(ListInput, NoSortingWithTheNoSortStyle)
+{
+    InputFixture f(ODLCS_NOSORT);
+    NMHEADERA click;
+    memset(&click, 0, sizeof click);
+    click.hdr.hwndFrom = f.Header();
+    click.hdr.code = HDN_ITEMCLICKA;
+    click.iItem = 1;
+    ::SendMessage(f.list.m_hWnd, WM_NOTIFY, 0, (LPARAM)&click);
+    EXPECT_EQ(f.Order(), "012345");
+    EXPECT_TRUE(f.list.SortItems(1, TRUE));  // the owner still can
+    EXPECT_EQ(f.Order(), "543210");
+    EXPECT_FALSE(f.list.SortItems(9, TRUE));
+}
+
+TEST(ListInput, SortingComparesTextsImagesAndChecks)
+{
+    InputFixture f(0, 4);
+    // Column 2: rows 0 and 2 without text, image 5 and 1; row 1 text "b"; row 3 text "".
+    ODLVITEM item;
+    memset(&item, 0, sizeof item);
+    item.mask = ODLVIF_IMAGE;
+    item.row = 0;
+    item.col = 2;
+    item.image = 5;
+    ASSERT_TRUE(f.list.SetItem(&item));
+    item.row = 2;
+    item.image = 1;
+    ASSERT_TRUE(f.list.SetItem(&item));
+    f.list.SetItemText(1, 2, "b");
+    f.list.SetItemText(3, 2, "");
+    EXPECT_EQ(f.list.CompareItems(0, 2, 2, 2), 1);   // images
+    EXPECT_EQ(f.list.CompareItems(1, 2, 0, 2), 1);   // "b" against no text
+    EXPECT_EQ(f.list.CompareItems(3, 2, 0, 2), 0);   // "" against no text
+    item.row = 2;
+    item.mask = ODLVIF_CHECK;
+    item.check = 1;
+    ASSERT_TRUE(f.list.SetItem(&item));
+    EXPECT_EQ(f.list.CompareItems(0, 2, 2, 2), -1);  // a check state wins over images
+}
