@@ -68,7 +68,6 @@ LRESULT CODListCtrl::OnPrintClient(WPARAM wdc, LPARAM)
         if (oldPal != NULL)
             ::SelectPalette(mem, (HPALETTE)m_palette.m_hObject, FALSE);
         ::SetWindowOrgEx(mem, clip.left, clip.top, NULL);
-        ::IntersectClipRect(mem, clip.left - clip.left, 0, clip.right - clip.left, clip.bottom - clip.top);
         DrawItems(CDC::FromHandle(mem));
         if (m_editWnd != NULL && ::IsWindowVisible(m_editWnd)) {
             RECT er;

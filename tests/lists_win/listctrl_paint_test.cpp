@@ -1,0 +1,310 @@
+// The list control's pixels under Wine, drawn through WM_PRINTCLIENT into a DIB section with
+// the default theme: row colours by selection, focus and palette, cell images, check states,
+// grid lines, expand boxes and tree lines, the empty list, and the drawing notifications.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <vector>
+
+#include "ImageStrip.h"
+#include "ODListCtrl.h"
+#include "ODTheme.h"
+#include "tvkit/MsgSeq.h"
+#include "tvkit/Pixels.h"
+
+using namespace tvkit;
+
+namespace
+{
+bool Near(DWORD got, COLORREF want, int tolerance = 8)
+{
+    const int w[3] = {GetRValue(want), GetGValue(want), GetBValue(want)};
+    const int g[3] = {(int)((got >> 16) & 255), (int)((got >> 8) & 255), (int)(got & 255)};
+    for (int i = 0; i < 3; ++i)
+        if (abs(w[i] - g[i]) > tolerance)
+            return false;
+    return true;
+}
+
+bool Red(DWORD p)
+{
+    return ((p >> 16) & 255) > 200 && ((p >> 8) & 255) < 80 && (p & 255) < 80;
+}
+
+void Theme()
+{
+    static bool once = false;
+    if (!once)
+        ASSERT_EQ(1, ODInit("odctrls\\Tessavune_skn.ini", ODTHEME_INI));
+    once = true;
+}
+
+// The control's protected switches a test needs.
+class PaintList : public CODListCtrl
+{
+public:
+    void ShowTreeLines() { m_treeLines = TRUE; }
+};
+
+// A parent with a list of three 80-pixel columns; counts the drawing notifications.
+struct PaintFixture
+{
+    TestParent owner{640, 400, 360, 260};
+    PaintList list;
+    int extraAreas = 0;
+    std::vector<int> drawnRows;  // row of each -2063
+
+    explicit PaintFixture(DWORD style = 0)
+    {
+        Theme();
+        owner.answer = [this](UINT m, WPARAM, LPARAM lp, LRESULT* result) {
+            if (m != WM_NOTIFY || ((NMHDR*)lp)->hwndFrom != list.m_hWnd)
+                return false;
+            const int code = (int)((NMHDR*)lp)->code;
+            if (code == ODLVN_EXTRAAREA)
+                ++extraAreas;
+            if (code == ODLVN_DRAWCELL)
+                drawnRows.push_back(((ODNMLVDRAWCELL*)lp)->item->row);
+            *result = 0;
+            return true;
+        };
+        RECT r = {10, 10, 310, 210};
+        EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | style, r, CWnd::FromHandle(owner.hwnd()), 7));
+        for (int c = 0; c < 3; ++c)
+            list.InsertColumn(c, "Col", 0, 80);
+    }
+    void Rows(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            char text[16];
+            snprintf(text, sizeof text, "row %d", i);
+            list.InsertItem(i, text, i);
+        }
+    }
+    void SetCell(int row, int col, UINT mask, int value)
+    {
+        ODLVITEM item;
+        memset(&item, 0, sizeof item);
+        item.row = row;
+        item.col = col;
+        item.mask = mask;
+        item.image = item.check = item.rowColor = item.extraHeight = value;
+        item.state = (DWORD)value;
+        ASSERT_TRUE(list.SetItem(&item));
+    }
+    // The list's client area as drawn, with the focus flag as asked.
+    Picture Draw(bool focused)
+    {
+        ::SendMessage(list.m_hWnd, focused ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
+        return PrintClient(list.m_hWnd);
+    }
+    int RowY(int d) const { return list.GetRowsRect().top + d * list.GetRowHeight(); }
+    int Mid(int d) const { return RowY(d) + list.GetRowHeight() / 2; }
+};
+
+}  // namespace
+
+TEST(ListPaint, RowColoursFollowSelectionFocusAndThePalette)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD style;
+        bool focused;
+        int slotOfSelected;  // colour slot of the selected row, -1 the plain background
+    } cases[] = {
+        {"focused", 0, true, ODLC_BKSELECTED},
+        {"without focus", 0, false, -1},
+        {"without focus, shown always", ODLCS_SHOWSELALWAYS, false, ODLC_BKSELECTEDNOFOCUS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintFixture f(c.style);
+        f.Rows(4);
+        const COLORREF palette[] = {RGB(10, 200, 10), RGB(200, 10, 200)};
+        f.list.SetPaletteColors(palette, 2);
+        f.SetCell(2, 0, ODLVIF_ROWCOLOR, 1);
+        f.SetCell(3, 0, ODLVIF_ROWCOLOR, 7);  // outside the palette: none
+        f.list.SelectRange(1, 1, TRUE, FALSE, FALSE, FALSE);
+        Picture p = f.Draw(c.focused);
+        ASSERT_GT(p.width, 250);
+        const int x = 200;  // column 2: no text
+        const COLORREF plain = f.list.GetColor(ODLC_BACKGROUND);
+        EXPECT_TRUE(Near(p.At(x, f.Mid(0)), plain)) << std::hex << p.At(x, f.Mid(0));
+        const COLORREF sel = c.slotOfSelected < 0 ? plain : f.list.GetColor(c.slotOfSelected);
+        EXPECT_TRUE(Near(p.At(x, f.Mid(1)), sel)) << std::hex << p.At(x, f.Mid(1));
+        EXPECT_TRUE(Near(p.At(x, f.Mid(2)), palette[1])) << std::hex << p.At(x, f.Mid(2));
+        EXPECT_TRUE(Near(p.At(x, f.Mid(3)), plain)) << std::hex << p.At(x, f.Mid(3));
+        if (c.focused) {
+            // The focus row (1) has its dotted frame on the row's edge.
+            int dots = 0;
+            for (int xx = 100; xx < 140; ++xx)
+                dots += Near(p.At(xx, f.RowY(1)), RGB(0, 0, 0), 30);
+            EXPECT_GT(dots, 5);
+            EXPECT_LT(dots, 35);
+        }
+    }
+}
+
+TEST(ListPaint, CheckStatesImagesAndTheirPlaces)
+{
+    PaintFixture f;
+    f.Rows(5);
+    // A strip of two 8 x 8 frames: a keyed rim around a green (frame 0) or blue (1) square.
+    CImageStrip* strip = new CImageStrip;
+    strip->m_surface = new CSurface16;
+    ASSERT_TRUE(strip->m_surface->Create(16, 8));
+    strip->m_surface->FillRect(0, 0, 16, 8, 0xF81F);
+    strip->m_surface->FillRect(2, 2, 4, 4, 0x07E0);
+    strip->m_surface->FillRect(10, 2, 4, 4, 0x001F);
+    strip->m_count = 2;
+    strip->m_frameWidth = strip->m_frameHeight = 8;
+    f.list.SetImageStrip(strip);
+    f.SetCell(0, 1, ODLVIF_IMAGE, 0);
+    f.SetCell(1, 1, ODLVIF_IMAGE, 1);
+    const int checks[] = {3, 5, 9, 0, -1};  // checked crossed box, checked radio, none, box, none
+    for (int r = 0; r < 5; ++r)
+        if (checks[r] != -1)
+            f.SetCell(r, 2, ODLVIF_CHECK, checks[r]);
+    Picture p = f.Draw(false);
+    const COLORREF plain = f.list.GetColor(ODLC_BACKGROUND);
+    const int h = f.list.GetRowHeight();
+
+    // Images: at the cell's left plus the margin, centred in the row.
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        const int top = (f.RowY(r) + f.RowY(r) + h) / 2 - 4 + 1;
+        const DWORD centre = p.At(80 + 6 + 4, top + 4);
+        EXPECT_TRUE(Near(centre, r == 0 ? RGB(0, 255, 0) : RGB(0, 0, 255), 12)) << std::hex << centre;
+        EXPECT_TRUE(Near(p.At(80 + 6, top), plain)) << "the keyed rim shows the row";
+    }
+    // Check boxes: in column 2 at its left plus the margin.
+    struct Box
+    {
+        int red, other;
+    } boxes[5];
+    for (int r = 0; r < 5; ++r) {
+        boxes[r] = {0, 0};
+        for (int y = f.RowY(r) + 1; y < f.RowY(r) + h - 1; ++y)
+            for (int x = 160 + 6; x < 160 + 6 + h; ++x) {
+                const DWORD px = p.At(x, y);
+                if (Red(px))
+                    ++boxes[r].red;
+                else if (!Near(px, plain, 4))
+                    ++boxes[r].other;
+            }
+    }
+    EXPECT_GT(boxes[0].red, 4) << "state 3: crossed in red";
+    EXPECT_GT(boxes[0].other, 4);
+    EXPECT_EQ(boxes[1].red, 0) << "state 5: a radio button, no cross";
+    EXPECT_GT(boxes[1].other, 4);
+    EXPECT_EQ(boxes[2].red + boxes[2].other, 0) << "state 9: nothing";
+    EXPECT_EQ(boxes[3].red, 0);
+    EXPECT_GT(boxes[3].other, 4);
+    EXPECT_EQ(boxes[4].red + boxes[4].other, 0);
+}
+
+TEST(ListPaint, GridLinesAlongRowsAndColumns)
+{
+    PaintFixture f(ODLCS_HGRID | ODLCS_VGRID);
+    f.Rows(3);
+    Picture p = f.Draw(false);
+    const COLORREF grid = f.list.GetColor(ODLC_GRID), plain = f.list.GetColor(ODLC_BACKGROUND);
+    ASSERT_FALSE(Near(grid, plain, 2));
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_TRUE(Near(p.At(200, f.RowY(d + 1) - 1), grid)) << std::hex << p.At(200, f.RowY(d + 1) - 1);
+        EXPECT_TRUE(Near(p.At(200, f.RowY(d + 1) - 3), plain));
+    }
+    // Vertical lines at every column's right edge, below the rows too.
+    EXPECT_TRUE(Near(p.At(79, f.Mid(0)), grid));
+    EXPECT_TRUE(Near(p.At(159, 190), grid));
+    EXPECT_TRUE(Near(p.At(157, 190), plain));
+    // No horizontal lines below the last row without the owner-draw style.
+    EXPECT_TRUE(Near(p.At(200, f.RowY(4) - 1), plain));
+}
+
+TEST(ListPaint, ExpandBoxesAndDottedTreeLines)
+{
+    PaintFixture f(ODLCS_TREELINES);
+    f.list.ShowTreeLines();
+    const int a = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "a");
+    ASSERT_GE(a, 0);
+    ODListTreeNode* node = f.list.GetRowNode(a);
+    ASSERT_NE(node, (ODListTreeNode*)NULL);
+    ASSERT_GE(f.list.InsertTreeItem(node, ODTVI_LAST, "a1"), 0);
+    ASSERT_GE(f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "b"), 0);
+    ASSERT_GE(f.list.InsertTreeItem(f.list.GetRowNode(2), ODTVI_LAST, "b1"), 0);
+    ASSERT_TRUE(f.list.Expand(node, 1));  // a open, b closed: a, a1, b shown
+    ASSERT_EQ(f.list.GetDisplayCount(), 3);
+    Picture p = f.Draw(false);
+    const int h = f.list.GetRowHeight();
+    const COLORREF plain = f.list.GetColor(ODLC_BACKGROUND), text = f.list.GetColor(ODLC_TEXT);
+    const COLORREF shadow = f.list.GetColor(ODLC_3DSHADOW);
+    struct Expect
+    {
+        int display;
+        bool plus;
+    } boxes[] = {{0, false}, {2, true}};
+    for (const Expect& e : boxes) {
+        SCOPED_TRACE(e.display);
+        const int bx = (h - 9) / 2, by = f.RowY(e.display) + (h - 9) / 2;
+        EXPECT_TRUE(Near(p.At(bx, by), shadow)) << std::hex << p.At(bx, by);
+        EXPECT_TRUE(Near(p.At(bx + 4, by + 4), text)) << "minus stroke";
+        EXPECT_TRUE(Near(p.At(bx + 2, by + 2), plain));
+        EXPECT_EQ(Near(p.At(bx + 4, by + 2), text), e.plus) << "the vertical stroke of a plus";
+    }
+    // a1 (level 2): a dotted line across the half row before its indent, at its middle.
+    int dark = 0, light = 0;
+    const int y = f.RowY(1) + h / 2;
+    for (int x = 2 * h - h / 2; x < 2 * h; ++x)
+        (Near(p.At(x, y), RGB(0, 0, 0), 40) ? dark : light)++;
+    EXPECT_GT(dark, 1);
+    EXPECT_GT(light, 1);
+    // ... and up toward a's row.
+    EXPECT_TRUE(Near(p.At(2 * h - h / 2, y - 2), RGB(0, 0, 0), 40) ||
+                Near(p.At(2 * h - h / 2, y - 3), RGB(0, 0, 0), 40));
+}
+
+TEST(ListPaint, AnEmptyListDrawsOnlyItsBackground)
+{
+    PaintFixture f;
+    Picture p = f.Draw(true);
+    const COLORREF plain = f.list.GetColor(ODLC_BACKGROUND);
+    const RECT& rows = f.list.GetRowsRect();
+    int bad = 0;
+    for (int y = rows.top; y < rows.bottom; ++y)
+        for (int x = 0; x < p.width; ++x)
+            bad += !Near(p.At(x, y), plain, 0);
+    EXPECT_EQ(bad, 0);
+    f.list.SetEmptyText("Nothing here");
+    p = f.Draw(true);
+    bad = 0;
+    for (int x = 0; x < p.width; ++x)
+        for (int y = rows.top + 2; y < rows.top + 2 + f.list.GetRowHeight(); ++y)
+            bad += !Near(p.At(x, y), plain, 0);
+    EXPECT_GT(bad, 10);  // the text, centred in its band
+}
+
+TEST(ListPaint, CellsTheParentDrawsAndExtraAreas)
+{
+    {
+        PaintFixture f(ODLCS_OWNERDRAW);
+        f.Rows(3);
+        f.Draw(false);
+        EXPECT_EQ(f.drawnRows, (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+    }
+    PaintFixture f;
+    f.Rows(3);
+    f.SetCell(1, 0, ODLVIF_STATE, ODLVS_OWNERDRAW);  // only row 1's cells
+    f.SetCell(2, 0, ODLVIF_HEIGHT, 10);
+    f.Draw(false);
+    EXPECT_EQ(f.drawnRows, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(f.extraAreas, 1);
+    f.Draw(false);
+    EXPECT_EQ(f.extraAreas, 2);  // once per paint
+}
