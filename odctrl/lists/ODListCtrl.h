@@ -377,6 +377,7 @@ protected:
     int RowsPerPage(int from, BOOL down);
     void ApplySelectPlan(const ODListSelectPlan& plan);
     LRESULT OnHeaderNotify(NMHDR* nm);
+    int FitWidth(int col);             // what every row of the column needs, pixels
     LRESULT OnEditEnded(ODNMLVEDIT* record);
 
 protected:

@@ -83,10 +83,12 @@ void CODListCtrl::SetBarInfo(int bar, SCROLLINFO* info)
     if (m_hWnd == NULL)
         return;
     info->cbSize = sizeof *info;
+    // While redrawing is off (WM_SETREDRAW) the window is not visible: the bar is drawn later.
+    const BOOL redraw = m_scrollRedraw && ::IsWindowVisible(m_hWnd);
     if (CSBContainerWnd* c = ContainerOf(m_hWnd))
-        c->SetScrollInfo(bar, info, m_scrollRedraw);
+        c->SetScrollInfo(bar, info, redraw);
     else
-        ::SetScrollInfo(m_hWnd, bar, info, m_scrollRedraw);
+        ::SetScrollInfo(m_hWnd, bar, info, redraw);
 }
 
 int CODListCtrl::GetTopRow() const
@@ -639,6 +641,43 @@ void CODListCtrl::OnKillFocus(CWnd* gaining)
 
 UINT CODListCtrl::OnGetDlgCode() { return DLGC_WANTARROWS; }
 
+// The width every row of column col needs: margin, image and check box each with a margin,
+// the text's extent (bold rows in the bold font) and a margin.
+int CODListCtrl::FitWidth(int col)
+{
+    HDC dc = ::GetDC(m_hWnd);
+    HGDIOBJ old = ::SelectObject(dc, m_hFont != NULL ? (HGDIOBJ)m_hFont : ::GetStockObject(DEFAULT_GUI_FONT));
+    int widest = 0;
+    char text[256];
+    for (int row = 0; row < GetItemCount(); ++row) {
+        ODLVITEM item;
+        memset(&item, 0, sizeof item);
+        item.mask = ODLVIF_TEXT | ODLVIF_STATE;
+        item.row = row;
+        item.col = col;
+        item.text = text;
+        item.textMax = sizeof text;
+        if (!GetItem(&item))
+            continue;
+        int w = m_cellMargin;
+        if (item.mask & ODLVIF_IMAGE)
+            w += m_imageWidth + m_cellMargin;
+        if (item.mask & ODLVIF_CHECK)
+            w += m_checkWidth + m_cellMargin;
+        if (item.mask & ODLVIF_TEXT) {
+            ::SelectObject(dc, (item.state & ODLVS_BOLD) && m_hBoldFont != NULL ? (HGDIOBJ)m_hBoldFont
+                                                                                  : (HGDIOBJ)m_hFont);
+            SIZE size = {0, 0};
+            ::GetTextExtentPoint32A(dc, text, (int)strlen(text), &size);
+            w += size.cx + m_cellMargin;
+        }
+        widest = std::max(widest, w);
+    }
+    ::SelectObject(dc, old);
+    ::ReleaseDC(m_hWnd, dc);
+    return widest;
+}
+
 // ---- the header's and the editor's notifications --------------------------------------------
 
 BOOL CODListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -711,7 +750,17 @@ LRESULT CODListCtrl::OnHeaderNotify(NMHDR* nm)
         rec.hdr.idFrom = (UINT_PTR)::GetDlgCtrlID(m_hWnd);
         rec.hdr.code = (UINT)ODLVN_DIVIDERDBLCLK;
         rec.param = col;
-        NotifyParent(&rec.hdr);
+        if (NotifyParent(&rec.hdr) != 0 || IsVirtual() || col < 0)
+            return 0;
+        ODListColumn column;
+        if (!GetColumnRecord(col, column) || (column.format & ODLVCF_NOAUTOFIT))
+            return 0;
+        const int width = FitWidth(col);
+        HDITEMA hi;
+        memset(&hi, 0, sizeof hi);
+        hi.mask = HDI_WIDTH;
+        hi.cxy = width;
+        ::SendMessageA(m_header.m_hWnd, HDM_SETITEMA, (WPARAM)item, (LPARAM)&hi);
         return 0;
     }
     case HDN_ITEMCHANGEDA:

@@ -449,7 +449,8 @@ DWORD CODListCtrl::GetRowState(int display)
 
 void CODListCtrl::RedrawRow(int display)
 {
-    if (m_hWnd == NULL || display < -1)
+    // A window that does not show (or draws nothing, WM_SETREDRAW) is painted whole later.
+    if (m_hWnd == NULL || display < -1 || !::IsWindowVisible(m_hWnd))
         return;
     InvalidateRect(display == -1 ? &m_newRowRect : &m_rowsRect, FALSE);
 }

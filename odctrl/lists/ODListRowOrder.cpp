@@ -7,8 +7,13 @@ void ODListRowOrder::Insert(int display, int row)
 {
     if (display < 0 || display > Count())
         display = Count();
+    const BOOL append = display == Count();
     m_order.insert(m_order.begin() + display, row);
-    m_dirty = TRUE;
+    // An appended row keeps a clean map clean (filling a list must not rebuild it each row).
+    if (append && !m_dirty && m_rowToIndex.find(row) == m_rowToIndex.end())
+        m_rowToIndex.emplace(row, display);
+    else
+        m_dirty = TRUE;
 }
 
 void ODListRowOrder::Remove(int row)
@@ -88,5 +93,8 @@ void ODListRowOrder::Swap(int a, int b)
     if (a < 0 || b < 0 || a >= Count() || b >= Count() || a == b)
         return;
     std::swap(m_order[(size_t)a], m_order[(size_t)b]);
-    m_dirty = TRUE;
+    if (!m_dirty) {
+        m_rowToIndex[m_order[(size_t)a]] = a;
+        m_rowToIndex[m_order[(size_t)b]] = b;
+    }
 }

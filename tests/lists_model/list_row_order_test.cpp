@@ -38,6 +38,19 @@ TEST(ODListRowOrder, MapsBothWaysAfterInsertsAndDeletes)
     EXPECT_EQ(order.GetDisplayIndex(3), -2);
     order.Clear();
     EXPECT_EQ(order.GetDisplayIndex(0), -2);
+
+    // Appending and swapping keep the map right whether it was rebuilt or not.
+    for (int r = 0; r < 4; ++r)
+        order.Insert(r, r);
+    EXPECT_EQ(order.GetDisplayIndex(3), 3);  // map clean from here
+    order.Insert(4, 4);
+    order.Swap(0, 4);
+    order.Swap(1, 9);  // outside: nothing
+    const int shown[] = {4, 1, 2, 3, 0};
+    for (int d = 0; d < 5; ++d) {
+        EXPECT_EQ(order.MapRowIndex(d), shown[d]);
+        EXPECT_EQ(order.GetDisplayIndex(shown[d]), d);
+    }
 }
 
 namespace {

@@ -458,3 +458,30 @@ TEST(ListInput, SortingComparesTextsImagesAndChecks)
     ASSERT_TRUE(f.list.SetItem(&item));
     EXPECT_EQ(f.list.CompareItems(0, 2, 2, 2), -1);  // a check state wins over images
 }
+
+TEST(ListInput, ADividerDoubleClickFitsTheColumnUnlessTheParentSaysNo)
+{
+    InputFixture f;
+    NMHEADERA dbl;
+    memset(&dbl, 0, sizeof dbl);
+    dbl.hdr.hwndFrom = f.Header();
+    dbl.hdr.code = HDN_DIVIDERDBLCLICKA;
+    dbl.iItem = 0;
+    f.vetoCodes = {ODLVN_DIVIDERDBLCLK};
+    ::SendMessage(f.list.m_hWnd, WM_NOTIFY, 0, (LPARAM)&dbl);
+    EXPECT_EQ(f.list.GetColumnWidth(0), 80);
+    f.vetoCodes.clear();
+    f.notes.clear();
+    ::SendMessage(f.list.m_hWnd, WM_NOTIFY, 0, (LPARAM)&dbl);
+    // "row 5" and two margins: narrower than 80, wider than the margins.
+    const int fitted = f.list.GetColumnWidth(0);
+    EXPECT_LT(fitted, 80);
+    EXPECT_GT(fitted, 20);
+    EXPECT_EQ(f.list.GetTotalColumnWidth(), fitted + 160);
+    // The header's change reached the list with -2054.
+    ASSERT_GE(f.notes.size(), 2u);
+    EXPECT_EQ(f.notes[0].code, ODLVN_DIVIDERDBLCLK);
+    EXPECT_EQ(f.notes.back().code, ODLVN_HEADERCHANGED);
+    EXPECT_EQ(f.notes.back().row, -2);
+    EXPECT_EQ(f.notes.back().col, 0);
+}
