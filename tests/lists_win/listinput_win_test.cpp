@@ -485,3 +485,48 @@ TEST(ListInput, ADividerDoubleClickFitsTheColumnUnlessTheParentSaysNo)
     EXPECT_EQ(f.notes.back().row, -2);
     EXPECT_EQ(f.notes.back().col, 0);
 }
+
+TEST(ListInput, TreeExpandBoxesDoubleClicksAndArrowKeys)
+{
+    InputFixture f(ODLCS_TREE, 0);
+    const int a = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "a");
+    ODListTreeNode* na = f.list.GetRowNode(a);
+    const int a1 = f.list.InsertTreeItem(na, ODTVI_LAST, "a1");
+    f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "b");
+    ASSERT_EQ(f.list.GetDisplayCount(), 2);  // a (collapsed), b
+    const int h = f.list.GetRowHeight();
+    const RECT& rows = f.list.GetRowsRect();
+    const LPARAM box = MAKELPARAM(rows.left + h / 2, rows.top + h / 2);  // a's expand box
+
+    // A vetoed -2064 leaves the node; otherwise it toggles and -2065 follows.
+    f.vetoCodes = {ODLVN_EXPANDING};
+    f.notes.clear();
+    ::SendMessage(f.list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, box);
+    EXPECT_EQ(f.Codes(false), "-2064 ");
+    EXPECT_EQ(f.list.GetDisplayCount(), 2);
+    f.vetoCodes.clear();
+    f.notes.clear();
+    ::SendMessage(f.list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, box);
+    EXPECT_EQ(f.Codes(false), "-2064 -2065 ");
+    EXPECT_EQ(f.list.GetDisplayCount(), 3);
+
+    // A double-click on a node with children toggles it.
+    f.notes.clear();
+    ::SendMessage(f.list.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, f.At(0, 0, 60));
+    EXPECT_EQ(f.Codes(false), "-2050 -2065 ");
+    EXPECT_EQ(f.list.GetDisplayCount(), 2);
+
+    // Right opens, Right again goes to the first child, Left to the parent, Left closes.
+    f.Click(0, 0, 0);
+    ASSERT_EQ(f.list.GetFocusCell(), 0);
+    f.Key(VK_RIGHT);
+    EXPECT_EQ(f.list.GetDisplayCount(), 3);
+    f.Key(VK_RIGHT);
+    EXPECT_EQ(f.list.MapRowIndex(f.list.GetFocusCell()), a1);
+    EXPECT_EQ(f.Selected(), "1 ");
+    f.Key(VK_LEFT);
+    EXPECT_EQ(f.list.GetFocusCell(), 0);
+    EXPECT_EQ(f.Selected(), "0 ");
+    f.Key(VK_LEFT);
+    EXPECT_EQ(f.list.GetDisplayCount(), 2);
+}
