@@ -700,7 +700,9 @@ LRESULT CODListCtrl::OnHeaderNotify(NMHDR* nm)
 {
     NMHEADERA* h = (NMHEADERA*)nm;
     const int item = h->iItem;
-    const int col = item >= 0 && item < (int)m_itemColumn.size() ? m_itemColumn[(size_t)item] : -1;
+    int col = item >= 0 && item < (int)m_itemColumn.size() ? m_itemColumn[(size_t)item] : -1;
+    if (col >= GetColumnCount())
+        col = -1;
     switch (nm->code) {
     case HDN_ITEMCLICKA:
     case HDN_ITEMCLICKW: {
