@@ -641,6 +641,65 @@ void CODListCtrl::OnKillFocus(CWnd* gaining)
 
 UINT CODListCtrl::OnGetDlgCode() { return DLGC_WANTARROWS; }
 
+BOOL CODListCtrl::OnSetCursor(CWnd*, UINT, UINT)
+{
+    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    return (BOOL)Default();
+}
+
+void CODListCtrl::OnSettingChange(UINT, LPCTSTR)
+{
+    m_wheelLines = GetMouseScrollLines();
+    Default();
+}
+
+// ---- frame and palette ----------------------------------------------------------------------
+
+void CODListCtrl::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params)
+{
+    Default();
+    // WS_BORDER: a sunken edge instead of the one-pixel line.
+    if ((GetWindowLongA(m_hWnd, GWL_STYLE) & WS_BORDER) && params != NULL) {
+        const int dx = ::GetSystemMetrics(SM_CXEDGE) - ::GetSystemMetrics(SM_CXBORDER);
+        const int dy = ::GetSystemMetrics(SM_CYEDGE) - ::GetSystemMetrics(SM_CYBORDER);
+        RECT& r = params->rgrc[0];
+        r.left += dx;
+        r.top += dy;
+        r.right -= dx;
+        r.bottom -= dy;
+        if (r.right < r.left)
+            r.right = r.left;
+        if (r.bottom < r.top)
+            r.bottom = r.top;
+    }
+}
+
+void CODListCtrl::OnNcPaint()
+{
+    Default();
+    if (!(GetWindowLongA(m_hWnd, GWL_STYLE) & WS_BORDER))
+        return;
+    HDC dc = ::GetWindowDC(m_hWnd);
+    RECT r;
+    ::GetWindowRect(m_hWnd, &r);
+    ::OffsetRect(&r, -r.left, -r.top);
+    ::DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+    ::ReleaseDC(m_hWnd, dc);
+}
+
+BOOL CODListCtrl::OnQueryNewPalette()
+{
+    Invalidate(FALSE);
+    return (BOOL)Default();
+}
+
+void CODListCtrl::OnPaletteChanged(CWnd* focusWnd)
+{
+    if (focusWnd == NULL || focusWnd->m_hWnd != m_hWnd)
+        Invalidate(FALSE);
+    Default();
+}
+
 // The width every row of column col needs: margin, image and check box each with a margin,
 // the text's extent (bold rows in the bold font) and a margin.
 int CODListCtrl::FitWidth(int col)

@@ -308,3 +308,19 @@ TEST(ListPaint, CellsTheParentDrawsAndExtraAreas)
     f.Draw(false);
     EXPECT_EQ(f.extraAreas, 2);  // once per paint
 }
+
+TEST(ListPaint, ABorderedListHasASunkenEdge)
+{
+    PaintFixture f(WS_BORDER);
+    RECT w, c;
+    ::GetWindowRect(f.list.m_hWnd, &w);
+    ::GetClientRect(f.list.m_hWnd, &c);
+    EXPECT_EQ(c.right, (w.right - w.left) - 2 * ::GetSystemMetrics(SM_CXEDGE));
+    EXPECT_EQ(c.bottom, (w.bottom - w.top) - 2 * ::GetSystemMetrics(SM_CYEDGE));
+    ::RedrawWindow(f.list.m_hWnd, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Picture p = WindowPixels(f.list.m_hWnd);
+    // The edge's outer top-left line is the shadow, the outer bottom-right the highlight.
+    EXPECT_TRUE(Near(p.At(20, 0), ::GetSysColor(COLOR_BTNSHADOW))) << std::hex << p.At(20, 0);
+    EXPECT_TRUE(Near(p.At(20, p.height - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT))) << std::hex
+                                                                                   << p.At(20, p.height - 1);
+}
