@@ -530,3 +530,18 @@ TEST(ListInput, TreeExpandBoxesDoubleClicksAndArrowKeys)
     f.Key(VK_LEFT);
     EXPECT_EQ(f.list.GetDisplayCount(), 2);
 }
+
+TEST(ListInput, ARightClickOnTheHeaderNamesTheColumn)
+{
+    InputFixture f;
+    HWND header = f.Header();
+    RECT item;
+    ASSERT_TRUE(::SendMessage(header, HDM_GETITEMRECT, 2, (LPARAM)&item));
+    ::SendMessage(header, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM((item.left + item.right) / 2, item.top + 3));
+    ASSERT_EQ(f.Codes(false), "-2066 ");
+    EXPECT_EQ(f.notes[0].param, 2);
+    f.notes.clear();
+    ::SendMessage(f.list.m_hWnd, WM_RBUTTONDOWN, MK_RBUTTON, f.At(3));
+    EXPECT_EQ(f.Codes(), "-2051:3 -2052:3 -2061:3 ");  // an unselected row is selected first
+    EXPECT_EQ(f.Selected(), "3 ");
+}
