@@ -43,6 +43,9 @@ struct InputFixture
     bool vetoAll = false;                  // every code in vetoCodes, any row
     std::set<int> vetoCodes;
     bool ownEditorNull = false;            // -2057: non-zero reply with no editor
+    // -2067 is kept only when asked: another program's window on the shared display can take
+    // the focus at any time.
+    bool keepFocusNotes = false;
 
     explicit InputFixture(DWORD style = 0, int rows = 6)
     {
@@ -61,7 +64,7 @@ struct InputFixture
                     *result = 1;
             } else if (code == ODLVN_EXTRAAREA || code == ODLVN_DRAWCELL || code == ODLVN_GETDISPINFO) {
                 notes.push_back({code, -9, -9, 0, 0, "", 0});
-            } else {
+            } else if (code != ODLVN_KILLFOCUS || keepFocusNotes) {
                 const ODNMLISTCTRL* n = (const ODNMLISTCTRL*)lp;
                 notes.push_back({code, n->row, n->col, n->param, n->data, "", 0});
             }
@@ -71,6 +74,7 @@ struct InputFixture
                 *result = 1;
             return true;
         };
+        ::SetForegroundWindow(owner.hwnd());
         RECT r = {10, 10, 310, 210};
         EXPECT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | style, r, CWnd::FromHandle(owner.hwnd()), 7));
         for (int c = 0; c < 3; ++c) {
@@ -102,15 +106,22 @@ struct InputFixture
         const RECT& rows = list.GetRowsRect();
         return MAKELPARAM(rows.left + c * 80 + dx, rows.top + d * list.GetRowHeight() + list.GetRowHeight() / 2);
     }
-    void Click(int d, WPARAM keys = 0, int c = 0)
+    // Without pumping: no other program's activation can end an edit the click opens.
+    void ClickOnly(int d, WPARAM keys = 0, int c = 0)
     {
         ::SendMessage(list.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON | keys, At(d, c));
         ::SendMessage(list.m_hWnd, WM_LBUTTONUP, keys, At(d, c));
+    }
+    void Click(int d, WPARAM keys = 0, int c = 0)
+    {
+        ClickOnly(d, keys, c);
         Pump();
     }
+    // A key to the editor while one is open, else to the list.
     void Key(UINT vk)
     {
-        ::SendMessage(::GetFocus() != NULL ? ::GetFocus() : list.m_hWnd, WM_KEYDOWN, vk, 1);
+        HWND editor = list.GetEditWindow();
+        ::SendMessage(editor != NULL ? editor : list.m_hWnd, WM_KEYDOWN, vk, 1);
         Pump();
     }
     std::string Selected()
@@ -149,17 +160,20 @@ TEST(ListInput, AClickSelectsAndTellsTheParentInOrder)
     InputFixture f;
     MsgRecorder rec;
     IgnoreActivation(rec);
-    for (UINT m : {WM_SETCURSOR, WM_MOUSEACTIVATE, WM_PARENTNOTIFY, WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC})
+    // Focus and activation follow other programs' windows on the shared display too.
+    for (UINT m : {WM_SETCURSOR, WM_MOUSEACTIVATE, WM_PARENTNOTIFY, WM_CTLCOLOREDIT, WM_CTLCOLORSTATIC,
+                   WM_SETFOCUS, WM_KILLFOCUS})
         rec.Ignore(m);
     rec.Flush();
     rec.WatchParent(f.owner.hwnd());
     f.Click(2);
     rec.Flush();
     static const Msg expected[] = {
-        {WM_KILLFOCUS, sent | parent | defwinproc | optional},  // the click takes the focus
+        {WM_NOTIFY, sent | parent | code | optional, 7, 0, (UINT)ODLVN_KILLFOCUS},  // another program
         {WM_NOTIFY, sent | parent | code, 7, 0, (UINT)ODLVN_SELCHANGING},
         {WM_NOTIFY, sent | parent | code, 7, 0, (UINT)ODLVN_SELCHANGED},
         {WM_NOTIFY, sent | parent | code, 7, 0, (UINT)ODLVN_LBUTTONDOWN},
+        {WM_NOTIFY, sent | parent | code | optional, 7, 0, (UINT)ODLVN_KILLFOCUS},  // another program
     };
     EXPECT_SEQUENCE(rec, expected);
     EXPECT_EQ(f.Selected(), "2 ");
@@ -246,6 +260,7 @@ TEST(ListInput, KeysAskTheParentFirstThenMoveTheFocus)
 TEST(ListInput, FocusLossTellsTheParentWhoGetsIt)
 {
     InputFixture f;
+    f.keepFocusNotes = true;
     ::SetFocus(f.list.m_hWnd);
     f.notes.clear();
     ::SetFocus(f.owner.hwnd());
@@ -285,7 +300,7 @@ TEST(ListInput, EditingBegunByAClickEndsByReturnEscapeOrFocusLoss)
     f.Click(1, 0, 1);  // focus on the cell
     EXPECT_EQ(f.list.GetEditWindow(), (HWND)NULL);
     f.notes.clear();
-    f.Click(1, 0, 1);  // the focused cell again: edits
+    f.ClickOnly(1, 0, 1);  // the focused cell again: edits
     HWND editor = f.list.GetEditWindow();
     ASSERT_NE(editor, (HWND)NULL);
     EXPECT_EQ(::GetFocus(), editor);
