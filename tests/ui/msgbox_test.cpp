@@ -297,11 +297,13 @@ TEST_F(MsgBox, AnInputLineHasTheFocusAndReturnStillAnswersWithTheDefaultButton)
         HWND box = FindThreadDialog(VN_IDC_MSGBOX_TEXT);
         if (!box)
             return true;
-        // Another program's window may have taken the foreground, and the focus with it.
-        if (step == 0 && ::GetForegroundWindow() != box) {
+        // Another program's window may have taken the foreground, and the focus with it: the
+        // box is activated again and the focus read in the same step, before this thread
+        // handles another deactivation.
+        if (step == 0 && ::GetForegroundWindow() != box)
             ::SetForegroundWindow(box);
+        if (step == 0 && ::GetForegroundWindow() != box)
             return true;
-        }
         if (step++ == 0) {
             focused = ::GetFocus();
             edit = ::GetDlgItem(box, VN_IDC_MSGBOX_INPUT);
