@@ -154,6 +154,9 @@ public:
     ~TableRun()
     {
         if (client) {
+            // The client's music player would wait for a first command long after the
+            // client, keeping the test's output open.
+            tvkit::EndChildrenOf(pid);
             if (WaitForSingleObject(client, 0) != WAIT_OBJECT_0)
                 TerminateProcess(client, 9);
             CloseHandle(client);
