@@ -126,6 +126,9 @@ protected:
         EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
         HANDLE client = clientPid ? OpenProcess(PROCESS_TERMINATE, FALSE, clientPid) : NULL;
         if (client) {
+            // The client's music player would wait for a first command long after the
+            // client, keeping the test's output open.
+            EndChildrenOf(clientPid);
             TerminateProcess(client, 9);
             CloseHandle(client);
         }

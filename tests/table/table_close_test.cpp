@@ -81,6 +81,7 @@ TEST(TableClose, CheatNoticeShowsTheTextSaysGoodbyeAndEndsWithCodeZero)
         EXPECT_EQ(code, 0u);
         if (code == STILL_ACTIVE)
             TerminateProcess(client, 9);
+        EndChildrenOf(clientPid);  // the music player would wait for its first command
         CloseHandle(client);
         FinishProcess(pi);
     }

@@ -110,6 +110,9 @@ public:
     ~Client()
     {
         if (client) {
+            // The client's music player would wait for a first command long after the
+            // client, keeping the test's output open.
+            tvkit::EndChildrenOf(pid);
             TerminateProcess(client, 9);
             CloseHandle(client);
         }
