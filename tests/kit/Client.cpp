@@ -16,7 +16,7 @@ std::vector<std::string> LaunchArgs(int port, const char* seat, const char* chat
 }
 
 bool StartClient(bool viaLobby, bool mapping, const std::vector<std::string>& args,
-                 PROCESS_INFORMATION* pi)
+                 PROCESS_INFORMATION* pi, const char* program)
 {
     std::string cmd;
     if (viaLobby) {
@@ -24,7 +24,7 @@ bool StartClient(bool viaLobby, bool mapping, const std::vector<std::string>& ar
         if (mapping)
             cmd += " /map";
     }
-    AppendLaunchArg(cmd, (ProgramFolder() + "TvTable.exe").c_str());
+    AppendLaunchArg(cmd, (ProgramFolder() + program).c_str());
     for (const std::string& a : args)
         AppendLaunchArg(cmd, a.c_str());
     STARTUPINFOA si;

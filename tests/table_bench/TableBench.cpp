@@ -11,7 +11,6 @@
 #include <string.h>
 #include <string>
 
-#include "LaunchRecord.h"
 #include "net_peers.h"
 #include "tvkit/Client.h"
 #include "tvkit/Files.h"
@@ -62,25 +61,15 @@ int main(int argc, char** argv)
         fprintf(stderr, "bench_table: the scripted peers are not running (TV_NET_PEERS)\n");
         return 2;
     }
-    std::string body = std::string("\x02\x00\x07\x00", 4) + tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob");
+    std::string body = tvkit::LoginReplyBody(2, 7, tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob"));
     session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
                     PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1));
-    std::string cmd;
-    AppendLaunchArg(cmd, (tvkit::ProgramFolder() + "VnLobby.exe").c_str());
-    const std::string port = std::to_string(session.GamePort());
-    const char* args[] = {"3", "alice", "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
-                          "-", "127.0.0.1", "9100", "-", "0"};
-    AppendLaunchArg(cmd, (tvkit::ProgramFolder() + program).c_str());
-    for (const char* a : args)
-        AppendLaunchArg(cmd, a);
-    STARTUPINFOA si;
-    ZeroMemory(&si, sizeof si);
-    si.cb = sizeof si;
+    const std::vector<std::string> args = tvkit::LaunchArgs(session.GamePort());
     PROCESS_INFORMATION lobby;
     LARGE_INTEGER freq, start, now;
     QueryPerformanceFrequency(&freq);
     QueryPerformanceCounter(&start);
-    if (!CreateProcessA(NULL, &cmd[1], NULL, NULL, FALSE, 0, NULL, NULL, &si, &lobby)) {
+    if (!tvkit::StartClient(true, false, args, &lobby, program)) {
         fprintf(stderr, "bench_table: cannot start the lobby\n");
         return 2;
     }
@@ -124,6 +113,5 @@ int main(int argc, char** argv)
     CloseHandle(client);
     WaitForSingleObject(lobby.hProcess, 5000);
     CloseHandle(lobby.hProcess);
-    CloseHandle(lobby.hThread);
     return 0;
 }

@@ -18,10 +18,11 @@ const int kThemedBoxTextId = 1002;  // the themed message box's text static in t
 std::vector<std::string> LaunchArgs(int port, const char* seat = "3",
                                     const char* chatPort = "9100");
 
-// Starts the client with args; through VnLobby.exe when viaLobby (in its shared-memory form
-// when mapping). pi's thread handle is closed, its process handle is the caller's.
+// Starts the client (program, beside the test) with args; through VnLobby.exe when viaLobby
+// (in its shared-memory form when mapping). pi's thread handle is closed, its process handle
+// is the caller's.
 bool StartClient(bool viaLobby, bool mapping, const std::vector<std::string>& args,
-                 PROCESS_INFORMATION* pi);
+                 PROCESS_INFORMATION* pi, const char* program = "TvTable.exe");
 
 // The first process whose parent is pid, waiting up to ms for one; 0 when there is none.
 DWORD ChildOf(DWORD pid, DWORD ms = 0);
