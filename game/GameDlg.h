@@ -60,6 +60,7 @@ public:
     void ComposeFrame();                 // the next frame into the back buffer
     void RebuildBackground();            // the static table into `background`
     void RefreshPortraits();             // the portrait controls into the portrait pictures
+    static BOOL SmallPortrait(HDC screen, HBITMAP captured, SIZE size, CSurface16* out);
     // The text as a picture: lines split at "\n", each at x = 0 one line height plus lineGap
     // below the last, on a picture as wide as the widest line filled with backColour.
     static BOOL RenderText(LPCSTR text, CSurface16* surface, CFont* font, COLORREF textColour,

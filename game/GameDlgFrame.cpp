@@ -63,6 +63,41 @@ BOOL ScaledCopy(HDC screen, HBITMAP src, const RECT& from, int w, int h, CSurfac
 
 } // namespace
 
+// The small portrait: the part from (49, 20), the capture's width wide and 158 high, scaled
+// to two thirds of that width by 105. The part reaches past the capture, so the capture is
+// first laid on a magenta canvas that covers it: what lies outside shows as the key.
+BOOL CGameDlg::SmallPortrait(HDC screen, HBITMAP captured, SIZE size, CSurface16* out)
+{
+    if (!screen || !captured || size.cx <= 0 || size.cy <= 0 || !out)
+        return FALSE;
+    const RECT from = {49, 20, 49 + size.cx, 20 + 158};
+    const int cw = from.right > size.cx ? from.right : size.cx;
+    const int ch = from.bottom > size.cy ? from.bottom : size.cy;
+    HDC sdc = ::CreateCompatibleDC(screen);
+    HDC cdc = ::CreateCompatibleDC(screen);
+    HBITMAP canvas = ::CreateCompatibleBitmap(screen, cw, ch);
+    BOOL ok = FALSE;
+    if (sdc && cdc && canvas) {
+        HGDIOBJ oldS = ::SelectObject(sdc, captured);
+        HGDIOBJ oldC = ::SelectObject(cdc, canvas);
+        HBRUSH magenta = ::CreateSolidBrush(PORTRAIT_KEY);
+        RECT all = {0, 0, cw, ch};
+        ::FillRect(cdc, &all, magenta);
+        ::DeleteObject(magenta);
+        ::BitBlt(cdc, 0, 0, size.cx, size.cy, sdc, 0, 0, SRCCOPY);
+        ::SelectObject(sdc, oldS);
+        ::SelectObject(cdc, oldC);
+        ok = ScaledCopy(screen, canvas, from, size.cx * 2 / 3, 105, out);
+    }
+    if (canvas)
+        ::DeleteObject(canvas);
+    if (sdc)
+        ::DeleteDC(sdc);
+    if (cdc)
+        ::DeleteDC(cdc);
+    return ok;
+}
+
 void CGameDlg::ComposeFrame()
 {
     CSurface16& back = view.m_back;
@@ -214,10 +249,8 @@ void CGameDlg::RefreshPortraits()
                 ScaledCopy(screen, bmp, all, sz.cx * 5 / 6, sz.cy * 5 / 6, &portraitPics[v]);
             else if (portraitPics[v].FromHBITMAP(bmp))
                 portraitPics[v].SetColorKey(PORTRAIT_KEY);
-            if (v > 0) {
-                RECT from = {49, 20, 49 + sz.cx, 20 + 158};
-                ScaledCopy(screen, bmp, from, sz.cx * 2 / 3, 105, &smallPortraitPics[v]);
-            }
+            if (v > 0)
+                SmallPortrait(screen, bmp, sz, &smallPortraitPics[v]);
         }
         if (bmp)
             ::DeleteObject(bmp);

@@ -76,6 +76,12 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
         boards[v].m_nRadius = v == 0 ? 16 : 8;
         boards[v].m_nRowHeight = v == 0 ? 28 : 14;
         boardOrigins[v] = kBoardOrigins[v];
+        // As the skin loader does: the board's own origin lies one radius inside its frame.
+        boards[v].m_nOriginX = kBoardOrigins[v].x + boards[v].m_nRadius;
+        boards[v].m_nOriginY = kBoardOrigins[v].y + boards[v].m_nRadius;
+        POINT shooter;
+        boards[v].GetShooterPos(&shooter);
+        view.SetShooterPos(shooter.x, shooter.y, v);
     }
     // Two items: kind 3 (an effect) and kind 54 (empties the bar).
     static const BYTE kinds[] = {3, 54};

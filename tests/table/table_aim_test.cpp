@@ -477,6 +477,42 @@ TEST_F(TableAim, ADroppedPlayersPortraitTurnsGreyAndTheKeptCopyComesBack)
     EXPECT_EQ(dlg.smallPortraitPics[2].GetWidth(), 0);
 }
 
+TEST_F(TableAim, TheSmallPortraitShowsTheKeyWhereItsPartLiesOutsideTheCapture)
+{
+    // A 64 x 88 capture, all blue: the part from (49, 20), 64 x 158, covers only its corner.
+    HDC screen = GetDC(NULL);
+    ASSERT_TRUE(screen);
+    HBITMAP captured = CreateCompatibleBitmap(screen, 64, 88);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, captured);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 248));
+    RECT all = {0, 0, 64, 88};
+    FillRect(dc, &all, blue);
+    DeleteObject(blue);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    CSurface16 small;
+    const SIZE size = {64, 88};
+    ASSERT_TRUE(CGameDlg::SmallPortrait(screen, captured, size, &small));
+    DeleteObject(captured);
+    ReleaseDC(NULL, screen);
+    ASSERT_EQ(small.GetWidth(), 42);
+    ASSERT_EQ(small.GetHeight(), 105);
+    COLORREF key = 0;
+    ASSERT_TRUE(small.GetColorKey(&key));
+    EXPECT_EQ(key, RGB(255, 0, 255));
+    const WORD magenta = CSurface16::ColorTo565(RGB(255, 0, 255));
+    const WORD inside = CSurface16::ColorTo565(RGB(0, 0, 248));
+    // Columns 0 to 9 and rows 0 to 44 come from the capture; the rest lies beyond it.
+    const struct { int x, y; WORD expected; const char* where; } cases[] = {
+        {0, 0, inside, "the capture's corner"},     {8, 40, inside, "still inside"},
+        {12, 10, magenta, "right of the capture"},  {41, 0, magenta, "the far right"},
+        {2, 50, magenta, "below the capture"},      {41, 104, magenta, "the bottom right"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(small.GetPixel16(c.x, c.y), c.expected) << c.where << " (" << c.x << ", " << c.y << ")";
+}
+
 // White pixels of the surface within the rectangle.
 int WhiteIn(const CSurface16& s, int x0, int y0, int w, int h)
 {
