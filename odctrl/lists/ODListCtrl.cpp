@@ -94,7 +94,8 @@ void LoadThemeSurface(int id, CSurface16* surface)
 } // namespace
 
 CODListCtrl::CODListCtrl()
-    : m_flag0(FALSE), m_createdByCreate(FALSE), m_buffered(TRUE), m_scrollRedraw(TRUE), m_cellMargin(6),
+    : m_flag0(FALSE), m_createdByCreate(FALSE), m_buffered(TRUE), m_scrollRedraw(TRUE), m_barsStale(FALSE),
+      m_cellMargin(6),
       m_wheelLines(3), m_style(0), m_variableHeight(TRUE), m_hBarEnabled(TRUE), m_hFont(NULL), m_hBoldFont(NULL),
       m_imageStrip(NULL), m_checkStrip(NULL), m_imageWidth(0), m_imageHeight(0), m_checkWidth(8), m_checkHeight(8),
       m_int15(0), m_checkState(DFCS_FLAT), m_imageMode(0), m_color15(0xFFFFFF), m_sortFormat("Sort by: %s"),
@@ -484,6 +485,12 @@ LRESULT CODListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ODListCtrlLoadDefaults();
         ApplyTheme();
         Invalidate(TRUE);
+    }
+    if (message == WM_SETREDRAW) {
+        const LRESULT result = CWnd::DefWindowProc(message, wParam, lParam);
+        if (wParam)
+            FlushScrollBars();
+        return result;
     }
     return CWnd::DefWindowProc(message, wParam, lParam);
 }

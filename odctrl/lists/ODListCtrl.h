@@ -308,6 +308,9 @@ public:
     void GetNormalFont(LOGFONT* out) const { *out = m_font; }
     void RecalcLayout(int cx, int cy);
     void UpdateScrollBars();
+    void FlushScrollBars();            // sets bars left out of date while the window did not show
+    // IsWindowVisible, its own style first: WM_SETREDRAW off clears it without a walk up the parents.
+    BOOL IsShowing() const { return (::GetWindowLongA(m_hWnd, GWL_STYLE) & WS_VISIBLE) && ::IsWindowVisible(m_hWnd); }
 
     // Notifications
     LRESULT Notify(int code, int row, int col, int value, LPARAM data);
@@ -392,6 +395,7 @@ protected:
     BOOL m_createdByCreate;       // Create ran: PreSubclassWindow does not initialise again
     BOOL m_buffered;              // paint through an off-screen bitmap
     BOOL m_scrollRedraw;          // scroll-bar changes redraw and re-scroll
+    BOOL m_barsStale;             // rows went in while the window did not show: the bars are set later
     int m_cellMargin;             // pixels between and around the parts of a cell
     UINT m_wheelLines;            // GetMouseScrollLines, -1 a page
     DWORD m_style;                // window style taken at InitControl; low 16 bits ODLCS_

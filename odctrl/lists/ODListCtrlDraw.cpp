@@ -93,9 +93,11 @@ LRESULT CODListCtrl::OnPrintClient(WPARAM wdc, LPARAM)
 
 void CODListCtrl::OnPaint()
 {
+    if (IsShowing())
+        FlushScrollBars();
     PAINTSTRUCT ps;
     HDC hdc = ::BeginPaint(m_hWnd, &ps);
-    if (::IsWindowVisible(m_hWnd))
+    if (IsShowing())
         OnPrintClient((WPARAM)hdc, 0);
     ::EndPaint(m_hWnd, &ps);
 }

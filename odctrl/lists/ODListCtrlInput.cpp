@@ -72,6 +72,8 @@ BOOL CODListCtrl::GetBarInfo(int bar, SCROLLINFO* info) const
 {
     if (m_hWnd == NULL)
         return FALSE;
+    if (m_barsStale)
+        const_cast<CODListCtrl*>(this)->FlushScrollBars();
     info->cbSize = sizeof *info;
     if (CSBContainerWnd* c = ContainerOf(m_hWnd))
         return c->GetScrollInfo(bar, info, info->fMask);
@@ -82,9 +84,10 @@ void CODListCtrl::SetBarInfo(int bar, SCROLLINFO* info)
 {
     if (m_hWnd == NULL)
         return;
+    FlushScrollBars();
     info->cbSize = sizeof *info;
     // While redrawing is off (WM_SETREDRAW) the window is not visible: the bar is drawn later.
-    const BOOL redraw = m_scrollRedraw && ::IsWindowVisible(m_hWnd);
+    const BOOL redraw = m_scrollRedraw && IsShowing();
     if (CSBContainerWnd* c = ContainerOf(m_hWnd))
         c->SetScrollInfo(bar, info, redraw);
     else
@@ -129,8 +132,15 @@ int CODListCtrl::RowsPerPage(int from, BOOL down)
     return std::max(n, 1);
 }
 
+void CODListCtrl::FlushScrollBars()
+{
+    if (m_barsStale)
+        UpdateScrollBars();
+}
+
 void CODListCtrl::UpdateScrollBars()
 {
+    m_barsStale = FALSE;
     if (m_hWnd == NULL)
         return;
     const int page = m_displayCount > 0 ? RowsPerPage(std::max(0, m_displayCount - 1), FALSE) : 1;
@@ -152,6 +162,7 @@ void CODListCtrl::UpdateScrollBars()
 
 void CODListCtrl::ScrollVertTo(int top)
 {
+    FlushScrollBars();
     const int page = m_displayCount > 0 ? RowsPerPage(m_displayCount - 1, FALSE) : 1;
     top = std::max(0, std::min(top, m_displayCount - page));
     SCROLLINFO si;
@@ -167,6 +178,7 @@ void CODListCtrl::ScrollVertTo(int top)
 
 void CODListCtrl::ScrollHorzTo(int pos)
 {
+    FlushScrollBars();
     const int width = m_rowsRect.right - m_rowsRect.left;
     pos = std::max(0, std::min(pos, m_totalWidth - width));
     SCROLLINFO si;

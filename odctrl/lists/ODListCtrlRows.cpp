@@ -212,6 +212,10 @@ BOOL CODListCtrl::SetItem(const ODLVITEM* item, BOOL refreshScroll)
     if (m & ODLVIF_STATE)
         record->state = (item->state & ~kept) | (current.state & kept);
     if (m_scrollRedraw && m_hWnd != NULL) {
+        if (!IsShowing()) {
+            m_barsStale = m_barsStale || refreshScroll;
+            return TRUE;
+        }
         if (refreshScroll)
             UpdateScrollBars();
         RedrawRow(GetDisplayIndex(item->row));
@@ -282,10 +286,19 @@ int CODListCtrl::InsertItem(int display, const char* text, LPARAM data)
         ++m_focusRow;
     if (m_anchor >= display && m_displayCount > 1)
         ++m_anchor;
-    if (m_hWnd != NULL) {
-        UpdateScrollBars();
-        Invalidate(FALSE);
+    if (m_hWnd == NULL)
+        return display;
+    // A window that does not show (hidden, or WM_SETREDRAW off) sets its bars once it shows or
+    // when they are read, and is painted whole then.
+    if (!IsShowing()) {
+        m_barsStale = TRUE;
+        return display;
     }
+    UpdateScrollBars();
+    // A row below the page moves nothing in view.
+    const int top = GetTopRow();
+    if (display <= top + RowsPerPage(top, TRUE))
+        Invalidate(FALSE);
     return display;
 }
 
@@ -450,7 +463,7 @@ DWORD CODListCtrl::GetRowState(int display)
 void CODListCtrl::RedrawRow(int display)
 {
     // A window that does not show (or draws nothing, WM_SETREDRAW) is painted whole later.
-    if (m_hWnd == NULL || display < -1 || !::IsWindowVisible(m_hWnd))
+    if (m_hWnd == NULL || display < -1 || !IsShowing())
         return;
     InvalidateRect(display == -1 ? &m_newRowRect : &m_rowsRect, FALSE);
 }

@@ -369,6 +369,55 @@ TEST(ListCtrlWnd, DeletingRowsNotifiesAndKeepsFocusInside)
     EXPECT_EQ(f.notes[0].data, 101);
 }
 
+// Rows added while the list does not show (WM_SETREDRAW off, or hidden) leave its bars alone
+// until it shows again or the list itself reads them; then they hold every row.
+TEST(ListCtrlWnd, ScrollBarsCatchUpWithRowsAddedWhileNotShowing)
+{
+    enum How { kRedrawOn, kShown, kReadWhileHidden };
+    struct Case
+    {
+        const char* name;
+        How how;
+    } cases[] = {
+        {"redraw back on", kRedrawOn},
+        {"shown and painted", kShown},
+        {"read while hidden", kReadWhileHidden},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListFixture f;
+        f.AddRows(2);
+        if (c.how == kRedrawOn)
+            f.list.SendMessage(WM_SETREDRAW, FALSE, 0);
+        else
+            f.list.ShowWindow(SW_HIDE);
+        ASSERT_FALSE(::IsWindowVisible(f.list.m_hWnd));
+        f.AddRows(38);
+        SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS};
+        ASSERT_TRUE(::GetScrollInfo(f.list.m_hWnd, SB_VERT, &si));
+        EXPECT_EQ(si.nMax, 1);  // not yet brought up to date
+        switch (c.how) {
+        case kRedrawOn:
+            f.list.SendMessage(WM_SETREDRAW, TRUE, 0);
+            break;
+        case kShown:
+            f.list.ShowWindow(SW_SHOW);
+            f.list.UpdateWindow();
+            break;
+        case kReadWhileHidden:
+            // Scrolling to the last row while hidden needs the whole range.
+            f.list.EnsureVisible(39, FALSE);
+            break;
+        }
+        ASSERT_TRUE(::GetScrollInfo(f.list.m_hWnd, SB_VERT, &si));
+        EXPECT_EQ(si.nMin, 0);
+        EXPECT_EQ(si.nMax, 39);
+        ASSERT_GT(si.nPage, 1u);
+        ASSERT_LT(si.nPage, 40u);
+        EXPECT_EQ(f.list.GetTopRow(), c.how == kReadWhileHidden ? 40 - (int)si.nPage : 0);
+    }
+}
+
 TEST(ListCtrlWnd, ColumnsWidthsAndExport)
 {
     ListFixture f;
