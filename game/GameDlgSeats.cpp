@@ -49,7 +49,8 @@ static CString FormatString(UINT id, LPCSTR arg)
 
 void CGameDlg::AddChatText(LPCSTR text)
 {
-    theApp.socket.AddChatLine(text);
+    if (chat)
+        chat->AddText(text);
 }
 
 void CGameDlg::JoinTeam(int team)

@@ -275,6 +275,26 @@ protected:
     HWND window = NULL;
 };
 
+// The client's edits are another process's: their text comes by WM_GETTEXT, not GetWindowText.
+BOOL CALLBACK AddEditText(HWND h, LPARAM lp)
+{
+    char cls[16];
+    if (GetClassNameA(h, cls, sizeof cls) && lstrcmpiA(cls, "Edit") == 0) {
+        char text[4096] = "";
+        SendMessageTimeoutA(h, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, NULL);
+        *reinterpret_cast<std::string*>(lp) += std::string(text) + "\n";
+    }
+    return TRUE;
+}
+
+// What the client's edits show: the chat control's line window among them.
+std::string ChatPaneText(HWND table)
+{
+    std::string all;
+    EnumChildWindows(table, &AddEditText, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
 }  // namespace
 
 TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
@@ -300,6 +320,8 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
         EXPECT_EQ(Next(), Sent(c.id, Body().u32(2).u32(c.word)));
     }
     ASSERT_FALSE(WaitDump(dump, "view 0 status 2 team 0").empty()) << ReadTextFile(dump);
+    // Getting ready says so in the chat pane.
+    EXPECT_NE(ChatPaneText(window).find(ResourceString(31)), std::string::npos) << ChatPaneText(window);
     ClickButton(kStart);
     ClickButton(kTeamA);
     Key(VK_F2);
