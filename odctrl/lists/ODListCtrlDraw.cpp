@@ -153,7 +153,6 @@ void CODListCtrl::DrawItems(CDC* dc)
     const int hpos = GetHScrollPos();
     const int rowsWidth = m_rowsRect.right - m_rowsRect.left;
     const int width = m_totalWidth > rowsWidth ? m_totalWidth : rowsWidth;
-    char text[256];
 
     if (m_style & ODLCS_NEWITEMROW) {
         RECT area = m_newRowRect;

@@ -79,10 +79,12 @@ TEST(SBContainer, LayOutOnShowingAndHidingBars)
         f.box.ShowScrollBar(0, row.horz);
         f.box.ShowScrollBar(1, row.vert);
         EXPECT_RECT(row.child, RectIn(f.child.m_hWnd, f.box.m_hWnd));
-        if (row.horz)
+        if (row.horz) {
             EXPECT_RECT(row.horzBar, RectIn(f.Bar(0), f.box.m_hWnd));
-        if (row.vert)
+        }
+        if (row.vert) {
             EXPECT_RECT(row.vertBar, RectIn(f.Bar(1), f.box.m_hWnd));
+        }
         EXPECT_EQ(f.box.IsHorzBarVisible(), (BOOL)row.horz);
         EXPECT_EQ(f.box.IsVertBarVisible(), (BOOL)row.vert);
     }
@@ -289,7 +291,7 @@ TEST(ScrollCtrl, SizesScrollingAndTheOutsideRectangle)
     EXPECT_EQ(ctrl.GetLineSize().cy, 10);
     EXPECT_TRUE(f.box.IsVertBarVisible());
     EXPECT_FALSE(f.box.IsHorzBarVisible());
-    SCROLLINFO info = {sizeof info};
+    SCROLLINFO info = {sizeof info, 0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(f.box.GetScrollInfo(1, &info, SIF_RANGE | SIF_PAGE));
     EXPECT_EQ(info.nMax, 999);
     EXPECT_EQ(info.nPage, 150u);

@@ -69,7 +69,7 @@ TEST(ListBoxWnd, ScrollsThroughTheContainersBar)
     ListFixture f(20);
     EXPECT_TRUE(f.box.IsVertBarVisible());
     EXPECT_FALSE(f.box.IsHorzBarVisible());
-    SCROLLINFO info = {sizeof info};
+    SCROLLINFO info = {sizeof info, 0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(f.box.GetScrollInfo(1, &info, SIF_RANGE | SIF_PAGE));
     EXPECT_EQ(info.nMin, 0);
     EXPECT_EQ(info.nMax, 239);

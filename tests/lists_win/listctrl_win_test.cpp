@@ -393,7 +393,7 @@ TEST(ListCtrlWnd, ScrollBarsCatchUpWithRowsAddedWhileNotShowing)
             f.list.ShowWindow(SW_HIDE);
         ASSERT_FALSE(::IsWindowVisible(f.list.m_hWnd));
         f.AddRows(38);
-        SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS};
+        SCROLLINFO si = {sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
         ASSERT_TRUE(::GetScrollInfo(f.list.m_hWnd, SB_VERT, &si));
         EXPECT_EQ(si.nMax, 1);  // not yet brought up to date
         switch (c.how) {

@@ -213,7 +213,7 @@ TEST(ScrollBarWnd, EmptyRangeHidesAndDisablesTheBar)
     EXPECT_FALSE(::IsWindowVisible(f.bar.m_hWnd));
     EXPECT_FALSE(::IsWindowEnabled(f.bar.m_hWnd));
     EXPECT_FALSE(f.bar.IsShown());
-    SCROLLINFO info = {sizeof info};
+    SCROLLINFO info = {sizeof info, 0, 0, 0, 0, 0, 0};
     ASSERT_TRUE(f.bar.GetScrollInfo(&info, SIF_RANGE | SIF_PAGE));
     EXPECT_EQ(info.nMax, 5);
     EXPECT_EQ(info.nPage, 0u);
