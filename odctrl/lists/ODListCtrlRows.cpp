@@ -475,7 +475,7 @@ namespace
 struct FindContext
 {
     CODListCtrl* list;
-    ODListFindSpec spec;
+    ODListFindQuery query;
     int col;
     BOOL newItemRow;  // the list shows row -1
 };
@@ -487,7 +487,7 @@ BOOL MatchDisplay(int display, void* context)
         return FALSE;
     const int row = f->list->MapRowIndex(display);
     const ODListRow* record = f->list->GetRowData(row, f->col, ODLVIF_TEXT);
-    return record != NULL && ODListMatchRow(f->spec, record->cells, f->col, record->data);
+    return record != NULL && ODListMatchRow(f->query, record->cells, f->col, record->data);
 }
 } // namespace
 
@@ -499,11 +499,11 @@ int CODListCtrl::FindItem(const ODLVFINDINFO* find, int col, int start)
         return 0;
     FindContext f;
     f.list = this;
-    f.spec.flags = find->flags;
-    f.spec.text = find->text;
-    f.spec.image = find->image;
-    f.spec.check = find->check;
-    f.spec.data = (intptr_t)find->data;
+    f.query.flags = find->flags;
+    f.query.text = find->text;
+    f.query.image = find->image;
+    f.query.check = find->check;
+    f.query.data = (intptr_t)find->data;
     f.col = col;
     f.newItemRow = (m_style & ODLCS_NEWITEMROW) != 0;
     return ODListFindWalk(m_displayCount, start, (find->flags & ODLVFI_UP) != 0, (find->flags & ODLVFI_WRAP) != 0,

@@ -221,27 +221,27 @@ void ODListRowCache::Remove(int row)
 
 // ---- find ----------------------------------------------------------------------------------
 
-BOOL ODListMatchRow(const ODListFindSpec& spec, const std::string& cells, int col, intptr_t data)
+BOOL ODListMatchRow(const ODListFindQuery& query, const std::string& cells, int col, intptr_t data)
 {
     ODCell cell;
     ODCellGet(cells, col, &cell);
-    if (spec.flags & ODLVFI_STRING) {
-        if (spec.text == NULL || !cell.hasText)
+    if (query.flags & ODLVFI_STRING) {
+        if (query.text == NULL || !cell.hasText)
             return FALSE;
         // Byte comparison: in code page 936 two texts are equal exactly when their bytes are.
-        const size_t n = strlen(spec.text);
-        if (spec.flags & ODLVFI_PARTIAL) {
-            if (cell.text.size() < n || memcmp(cell.text.data(), spec.text, n) != 0)
+        const size_t n = strlen(query.text);
+        if (query.flags & ODLVFI_PARTIAL) {
+            if (cell.text.size() < n || memcmp(cell.text.data(), query.text, n) != 0)
                 return FALSE;
-        } else if (cell.text != spec.text) {
+        } else if (cell.text != query.text) {
             return FALSE;
         }
     }
-    if ((spec.flags & ODLVFI_IMAGE) && (cell.image == -1 || cell.image != spec.image))
+    if ((query.flags & ODLVFI_IMAGE) && (cell.image == -1 || cell.image != query.image))
         return FALSE;
-    if ((spec.flags & ODLVFI_CHECK) && (cell.check == -1 || cell.check != spec.check))
+    if ((query.flags & ODLVFI_CHECK) && (cell.check == -1 || cell.check != query.check))
         return FALSE;
-    if ((spec.flags & ODLVFI_PARAM) && data != spec.data)
+    if ((query.flags & ODLVFI_PARAM) && data != query.data)
         return FALSE;
     return TRUE;
 }

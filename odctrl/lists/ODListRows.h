@@ -124,7 +124,7 @@ enum
     ODLVFI_UP = 0x200,      // backwards
 };
 
-struct ODListFindSpec
+struct ODListFindQuery
 {
     UINT flags;        // ODLVFI_
     const char* text;  // NULL matches no text
@@ -134,6 +134,6 @@ struct ODListFindSpec
 };
 
 // Whether the row (its cells, column col, its data) matches every test the flags ask for.
-BOOL ODListMatchRow(const ODListFindSpec& spec, const std::string& cells, int col, intptr_t data);
+BOOL ODListMatchRow(const ODListFindQuery& query, const std::string& cells, int col, intptr_t data);
 // The control's find flags for the system's LVFI_ flags (LVFI_PARTIAL implies a text search).
 UINT ODListFindFlagsFromSystem(UINT lvfi);

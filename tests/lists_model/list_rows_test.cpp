@@ -271,9 +271,9 @@ TEST(ODListMatchRow, TestsEveryFlagAsked)
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "flags " << k.flags << " text " << (k.text ? k.text : "(null)")
                                         << " col " << k.col);
-        ODListFindSpec spec = {k.flags, k.text, k.image, k.check, k.data};
+        ODListFindQuery query = {k.flags, k.text, k.image, k.check, k.data};
         const intptr_t rowData = 77;
-        EXPECT_EQ(ODListMatchRow(spec, row, k.col, rowData), k.expect);
+        EXPECT_EQ(ODListMatchRow(query, row, k.col, rowData), k.expect);
     }
 }
 
