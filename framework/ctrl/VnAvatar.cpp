@@ -1,11 +1,12 @@
 // See VnAvatar.h.
 #include "VnAvatar.h"
 
+#include <initguid.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "AvatarLayout.h"
-#include "VnControlIds.h"
+#include "VnAvatarIds.h"
 
 IMPLEMENT_DYNCREATE(CVnAvatar, CWnd)
 
@@ -18,22 +19,23 @@ BOOL CVnAvatar::Create(LPCTSTR, LPCTSTR lpszWindowName, DWORD dwStyle, const REC
 long CVnAvatar::Query(short* pValue)
 {
     long r = 0;
-    InvokeHelper(1, DISPATCH_METHOD, VT_I4, &r, (const BYTE*)VTS_PI2, pValue);
+    InvokeHelper(VNAVATAR_DISPID_QUERY, DISPATCH_METHOD, VT_I4, &r, (const BYTE*)VTS_PI2, pValue);
     return r;
 }
 
 long CVnAvatar::SetUserRecord(long* pRecord, long size)
 {
     long r = 0;
-    InvokeHelper(8, DISPATCH_METHOD, VT_I4, &r, (const BYTE*)(VTS_PI4 VTS_I4), pRecord, size);
+    InvokeHelper(VNAVATAR_DISPID_SET_USER_RECORD, DISPATCH_METHOD, VT_I4, &r,
+                 (const BYTE*)(VTS_PI4 VTS_I4), pRecord, size);
     return r;
 }
 
 long CVnAvatar::SetOverlay(short x, short y, short cx, short cy, long* pBitmap)
 {
     long r = 0;
-    InvokeHelper(10, DISPATCH_METHOD, VT_I4, &r, (const BYTE*)(VTS_I2 VTS_I2 VTS_I2 VTS_I2 VTS_PI4),
-                 x, y, cx, cy, pBitmap);
+    InvokeHelper(VNAVATAR_DISPID_SET_OVERLAY, DISPATCH_METHOD, VT_I4, &r,
+                 (const BYTE*)(VTS_I2 VTS_I2 VTS_I2 VTS_I2 VTS_PI4), x, y, cx, cy, pBitmap);
     return r;
 }
 
@@ -44,14 +46,14 @@ long CVnAvatar::SetOverlay(short x, short y, short cx, short cy, long* pBitmap)
         InvokeHelper(id, DISPATCH_METHOD, VT_I4, &r, (const BYTE*)VTS_I4, value);                  \
         return r;                                                                                  \
     }
-AVATAR_OPTION(SetOption12, 12)
-AVATAR_OPTION(SetOption14, 14)
-AVATAR_OPTION(SetOption20, 20)
+AVATAR_OPTION(SetOption12, VNAVATAR_DISPID_OPTION_12)
+AVATAR_OPTION(SetOption14, VNAVATAR_DISPID_OPTION_14)
+AVATAR_OPTION(SetOption20, VNAVATAR_DISPID_OPTION_20)
 
 long CVnAvatar::DrawTo(long hdc, long x, long y, long sx, long sy, long cx, long cy, long a, long b)
 {
     long r = 0;
-    InvokeHelper(23, DISPATCH_METHOD, VT_I4, &r,
+    InvokeHelper(VNAVATAR_DISPID_DRAW_TO, DISPATCH_METHOD, VT_I4, &r,
                  (const BYTE*)(VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_I4 VTS_I4), hdc,
                  x, y, sx, sy, cx, cy, a, b);
     return r;

@@ -2,25 +2,13 @@
 // mark, paints a 150 x 190 figure with the name in its window, and into any device context
 // through DrawTo.
 #define INITGUID
-#include "VnControlIds.h"
+#include "VnAvatarIds.h"
 
 #include <string.h>
 
 #include "StandInControl.h"
 
 namespace {
-
-// Dispatch ids the callers use.
-enum
-{
-    DISPID_AVATAR_QUERY = 1,     // I2 by reference -> I4
-    DISPID_SET_USER_RECORD = 8,  // I4 by reference (record), I4 size -> I4
-    DISPID_SET_OVERLAY = 10,     // I2 x, y, width, height, I4 by reference (HBITMAP or null) -> I4
-    DISPID_OPTION_12 = 12,       // I4 -> I4
-    DISPID_OPTION_14 = 14,       // I4 -> I4
-    DISPID_OPTION_20 = 20,       // I4 -> I4
-    DISPID_DRAW_TO = 23,         // I4 x 9: dc, x, y, source x, source y, width, height, 0, 0 -> I4
-};
 
 class CAvatarControl : public CStandInControl
 {
@@ -50,12 +38,12 @@ HRESULT CAvatarControl::OnInvoke(DISPID id, WORD, DISPPARAMS* dp, VARIANT* pResu
 {
     long v[9];
     switch (id) {
-    case DISPID_AVATAR_QUERY:
+    case VNAVATAR_DISPID_QUERY:
         if (!dp || dp->cArgs != 1)
             return DISP_E_BADPARAMCOUNT;
         SetResultLong(pResult, 0);
         return S_OK;
-    case DISPID_SET_USER_RECORD: {
+    case VNAVATAR_DISPID_SET_USER_RECORD: {
         if (!dp || dp->cArgs != 2)
             return DISP_E_BADPARAMCOUNT;
         const char* record = (const char*)ArgRef(dp, 0);
@@ -72,7 +60,7 @@ HRESULT CAvatarControl::OnInvoke(DISPID id, WORD, DISPPARAMS* dp, VARIANT* pResu
         SetResultLong(pResult, record ? 1 : 0);
         return S_OK;
     }
-    case DISPID_SET_OVERLAY: {
+    case VNAVATAR_DISPID_SET_OVERLAY: {
         if (!dp || dp->cArgs != 5)
             return DISP_E_BADPARAMCOUNT;
         for (int i = 0; i < 4; ++i)
@@ -85,15 +73,16 @@ HRESULT CAvatarControl::OnInvoke(DISPID id, WORD, DISPPARAMS* dp, VARIANT* pResu
         SetResultLong(pResult, 1);
         return S_OK;
     }
-    case DISPID_OPTION_12:
-    case DISPID_OPTION_14:
-    case DISPID_OPTION_20:
+    case VNAVATAR_DISPID_OPTION_12:
+    case VNAVATAR_DISPID_OPTION_14:
+    case VNAVATAR_DISPID_OPTION_20:
         if (!dp || dp->cArgs != 1)
             return DISP_E_BADPARAMCOUNT;
-        ArgLong(dp, 0, &m_options[id == DISPID_OPTION_12 ? 0 : id == DISPID_OPTION_14 ? 1 : 2]);
+        ArgLong(dp, 0, &m_options[id == VNAVATAR_DISPID_OPTION_12 ? 0
+                                  : id == VNAVATAR_DISPID_OPTION_14 ? 1 : 2]);
         SetResultLong(pResult, 1);
         return S_OK;
-    case DISPID_DRAW_TO: {
+    case VNAVATAR_DISPID_DRAW_TO: {
         if (!dp || dp->cArgs != 9)
             return DISP_E_BADPARAMCOUNT;
         for (int i = 0; i < 9; ++i)

@@ -5,7 +5,7 @@
 // "login <host> <port> <text>" to that file and each score told "score <name> <value>", so
 // that tests see the program log its control in and hand it the scores.
 #define INITGUID
-#include "VnControlIds.h"
+#include "VnChatexIds.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -14,21 +14,6 @@
 #include "StandInControl.h"
 
 namespace {
-
-enum
-{
-    DISPID_HOST = 18,          // property: chat server host (text)
-    DISPID_PORT = 19,          // property: chat server port (I2)
-    DISPID_CONNECT = 35,       // none -> BOOL
-    DISPID_START_DIALOG = 41,  // none
-    DISPID_LOGIN = 47,         // I4 record, I4 size, text, text, text, I4, I4 -> BOOL
-    DISPID_OPTION_48 = 48,     // I4, BOOL -> BOOL
-    DISPID_LABELS = 49,        // I4 record, I4 size -> BOOL
-    DISPID_LOGIN_START = 57,   // BOOL
-    DISPID_SET_SCORE = 64,     // text name, I4 score -> I4
-    DISPID_OPTION_70 = 70,     // BOOL
-    DISPID_ADD_TEXT = 75,      // text
-};
 
 const int kInputHeight = 22;  // the input line, in pixels
 const int kMaxScores = 16;
@@ -129,7 +114,7 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
     char text[512];
     long v = 0;
     switch (id) {
-    case DISPID_HOST:
+    case VNCHAT_DISPID_HOST:
         if (wFlags & DISPATCH_PROPERTYPUT) {
             if (n != 1)
                 return DISP_E_BADPARAMCOUNT;
@@ -143,7 +128,7 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
             V_BSTR(pResult) = SysAllocString(w);
         }
         return S_OK;
-    case DISPID_PORT:
+    case VNCHAT_DISPID_PORT:
         if (wFlags & DISPATCH_PROPERTYPUT) {
             if (n != 1)
                 return DISP_E_BADPARAMCOUNT;
@@ -156,23 +141,23 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
             V_I2(pResult) = m_port;
         }
         return S_OK;
-    case DISPID_CONNECT:
+    case VNCHAT_DISPID_CONNECT:
         SetResultBool(pResult, FALSE);  // no chat server behind this stand-in
         return S_OK;
-    case DISPID_START_DIALOG: return S_OK;
-    case DISPID_LOGIN:
+    case VNCHAT_DISPID_START_DIALOG: return S_OK;
+    case VNCHAT_DISPID_LOGIN:
         if (n != 7)
             return DISP_E_BADPARAMCOUNT;
         ArgText(dp, 2, text, sizeof text);
         LogLogin(text);
         SetResultBool(pResult, FALSE);  // no chat server to log in to
         return S_OK;
-    case DISPID_OPTION_48:
+    case VNCHAT_DISPID_OPTION_48:
         if (n != 2)
             return DISP_E_BADPARAMCOUNT;
         SetResultBool(pResult, FALSE);
         return S_OK;
-    case DISPID_LABELS: {
+    case VNCHAT_DISPID_LABELS: {
         if (n != 2)
             return DISP_E_BADPARAMCOUNT;
         long rec = 0, size = 0;
@@ -181,12 +166,12 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
         SetResultBool(pResult, IsLoginRecord((const BYTE*)(LONG_PTR)rec, size));
         return S_OK;
     }
-    case DISPID_LOGIN_START:
-    case DISPID_OPTION_70:
+    case VNCHAT_DISPID_LOGIN_START:
+    case VNCHAT_DISPID_OPTION_70:
         if (n != 1)
             return DISP_E_BADPARAMCOUNT;
         return S_OK;
-    case DISPID_SET_SCORE: {
+    case VNCHAT_DISPID_SET_SCORE: {
         if (n != 2)
             return DISP_E_BADPARAMCOUNT;
         char name[20];
@@ -208,7 +193,7 @@ HRESULT CChatControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* 
         SetResultLong(pResult, i < m_scoreCount ? 1 : 0);
         return S_OK;
     }
-    case DISPID_ADD_TEXT:
+    case VNCHAT_DISPID_ADD_TEXT:
         if (n != 1)
             return DISP_E_BADPARAMCOUNT;
         ArgText(dp, 0, text, sizeof text);

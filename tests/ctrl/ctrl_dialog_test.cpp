@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "VnChat.h"
-#include "VnControlIds.h"
+#include "VnChatexIds.h"
 #include "wnd_test_util.h"
 
 namespace {

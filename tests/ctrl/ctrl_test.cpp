@@ -12,7 +12,7 @@
 #include "VnChat.h"
 #include "VnChatLogin.h"
 #include "LaunchRecord.h"
-#include "VnControlIds.h"
+#include "VnAvatarIds.h"
 #include "tvkit/Files.h"
 #include "tvkit/Pixels.h"
 

@@ -1,5 +1,5 @@
-// The WebBrowser control's class id, its events interface and the dispatch ids of the members
-// the program calls and the events it handles; the page control VnBrowser.ocx registers under them.
+// VnBrowser.ocx's public header: the WebBrowser class id it registers under, the events
+// interface and the dispatch ids of the members and events it answers.
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,5 @@
-// What the picture codec libraries (VnPNG.dll, VnJPG.dll, VnGIFTGA.dll) and the program agree
-// on: the shape of their memory loaders and the size caps both apply to a decoded picture.
+// VnPNG.dll, VnJPG.dll and VnGIFTGA.dll's public header: the shape of their memory loaders
+// and the size caps each applies to a decoded picture, which the program checks too.
 #pragma once
 
 #include <windows.h>
