@@ -44,12 +44,12 @@ import random
 import signal
 import socket
 import struct
-import subprocess
 import sys
 import threading
 import time
 
-HOST = "127.0.0.1"
+import netpeer
+from netpeer import HOST, frame
 MAX_BODY = 65536        # a longer body ends the connection
 LOGIN_SECONDS = 10      # the log-in must arrive within this
 READ_SECONDS = 30       # a connection silent for this long is dropped (clients beat every second)
@@ -67,13 +67,6 @@ GM_EMERGENCY, GM_EMERGENCY_STATE = 0x2D02A, 0x8002D032
 
 SEATED, READY, PLAYING, LOST, WON = 1, 2, 3, 4, 5
 ROWS, COLS, LOST_HEIGHT = 14, 8, 12
-
-
-def frame(mid, body=b"", extra=0):
-    head = struct.pack("<II", mid & 0xFFFFFFFF, len(body))
-    if mid & 0x80000000:
-        head += struct.pack("<I", extra & 0xFFFFFFFF)
-    return head + body
 
 
 def words(*values):
@@ -157,23 +150,8 @@ class Connection:
         self.sock.close()
 
 
-def read_exact(sock, n):
-    data = b""
-    while len(data) < n:
-        part = sock.recv(n - len(data))
-        if not part:
-            raise OSError("closed")
-        data += part
-    return data
-
-
 def read_message(sock):
-    head = read_exact(sock, 8)
-    mid, length = struct.unpack("<II", head)
-    extra = struct.unpack("<I", read_exact(sock, 4))[0] if mid & 0x80000000 else 0
-    if length > MAX_BODY:
-        raise OSError("body too long")
-    return mid, extra, read_exact(sock, length)
+    return netpeer.read_message(sock, MAX_BODY)
 
 
 class Player:
@@ -216,10 +194,7 @@ class Table:
         self.sides = 0
         self.given = 0
         self.log = []
-        self.listen = socket.socket()
-        self.listen.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        self.listen.bind((HOST, int(s.get("port", 0))))
-        self.listen.listen(8)
+        self.listen = netpeer.listener(int(s.get("port", 0)))
         self.port = self.listen.getsockname()[1]
         threading.Thread(target=self.accept_loop, daemon=True).start()
 
@@ -550,11 +525,7 @@ class Table:
             self.logged.wait(end - time.time())
 
     def stop(self):
-        try:
-            self.listen.shutdown(socket.SHUT_RDWR)
-        except OSError:
-            pass
-        self.listen.close()
+        netpeer.close_listener(self.listen)
         for c in self.connections():
             c.close()
 
@@ -619,15 +590,9 @@ class Server:
 
 def run_control(d, idle):
     server = Server(idle)
-    ctl = socket.socket()
-    ctl.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    ctl.bind((HOST, 0))
-    ctl.listen(8)
+    ctl = netpeer.listener()
     signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
-    tmp = os.path.join(d, "tableserver.ini.tmp")
-    with open(tmp, "w") as f:
-        f.write("[TableServer]\ncontrol=%d\n" % ctl.getsockname()[1])
-    os.rename(tmp, os.path.join(d, "tableserver.ini"))
+    netpeer.write_ini(os.path.join(d, "tableserver.ini"), "TableServer", {"control": ctl.getsockname()[1]})
     while True:
         c, _ = ctl.accept()
         server.activity()
@@ -637,39 +602,13 @@ def run_control(d, idle):
 def control_main(action, d, idle):
     d = os.path.abspath(d)
     os.makedirs(d, exist_ok=True)
-    pidfile, ini = os.path.join(d, "tableserver.pid"), os.path.join(d, "tableserver.ini")
     if action == "run":
         run_control(d, idle)
         return 0
     if action == "stop":
-        try:
-            pid = int(open(pidfile).read())
-            os.kill(pid, signal.SIGTERM)
-            for _ in range(100):
-                os.kill(pid, 0)
-                time.sleep(0.05)
-        except (OSError, ValueError):
-            pass
-        for p in (pidfile, ini):
-            if os.path.exists(p):
-                os.remove(p)
-        return 0
-    if os.path.exists(ini):
-        os.remove(ini)
-    log = open(os.path.join(d, "tableserver.log"), "w")
-    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "control", "run", d,
-                              "--idle", str(idle)],
-                             stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
-    with open(pidfile, "w") as f:
-        f.write(str(child.pid))
-    for _ in range(200):
-        if os.path.exists(ini):
-            return 0
-        if child.poll() is not None:
-            break
-        time.sleep(0.05)
-    print("the table server did not start; see", os.path.join(d, "tableserver.log"))
-    return 1
+        return netpeer.stop_background(d, "tableserver")
+    return netpeer.start_background(__file__, ["control", "run", d, "--idle", str(idle)], d, "tableserver",
+                                    "the table server")
 
 
 def main():

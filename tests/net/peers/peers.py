@@ -37,8 +37,11 @@ import threading
 import time
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
+import netpeer  # noqa: E402
+from netpeer import HOST, close_listener, listener  # noqa: E402
+
 LIFETIME = 900
-HOST = "127.0.0.1"
 
 
 def free_port():
@@ -49,23 +52,6 @@ def free_port():
     return port
 
 
-def close_listener(s):
-    # A thread blocked in accept keeps a merely closed socket listening; shutdown ends it.
-    try:
-        s.shutdown(socket.SHUT_RDWR)
-    except OSError:
-        pass
-    s.close()
-
-
-def listener():
-    s = socket.socket()
-    s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    s.bind((HOST, 0))
-    s.listen(8)
-    return s
-
-
 def frame(m):
     if "raw" in m:
         return bytes.fromhex(m["raw"])
@@ -74,10 +60,7 @@ def frame(m):
     if m.get("compress"):
         body = struct.pack("<I", len(body)) + zlib.compress(body)
         mid |= 0x40000000
-    head = struct.pack("<II", mid, len(body))
-    if mid & 0x80000000:
-        head += struct.pack("<I", int(m.get("extra", 0)) & 0xFFFFFFFF)
-    return head + body
+    return netpeer.frame(mid, body, int(m.get("extra", 0)))
 
 
 class XorCounter:
@@ -144,15 +127,13 @@ class GameSession:
                 if self.recv_xf:
                     data = self.recv_xf.apply(data)
                 buf += data
-                while len(buf) >= 8:
-                    mid, length = struct.unpack_from("<II", buf)
-                    hs = 12 if mid & 0x80000000 else 8
-                    if len(buf) < hs + length:
+                while True:
+                    got = netpeer.split_message(buf)
+                    if not got:
                         break
-                    extra = struct.unpack_from("<I", buf, 8)[0] if hs == 12 else 0
-                    msg = {"id": mid, "length": length, "extra": extra,
-                           "body": bytes(buf[hs:hs + length]).hex()}
-                    del buf[:hs + length]
+                    (mid, extra, body), size = got
+                    del buf[:size]
+                    msg = {"id": mid, "length": len(body), "extra": extra, "body": body.hex()}
                     self.msgs.append(msg)
                     reply = self.answers.get(mid)
                     if reply is not None:
@@ -239,14 +220,7 @@ class GameSession:
             self.conn.close()
 
 
-def recv_exact(c, n):
-    data = b""
-    while len(data) < n:
-        part = c.recv(n - len(data))
-        if not part:
-            raise OSError("closed")
-        data += part
-    return data
+recv_exact = netpeer.read_exact
 
 
 def recv_cstring(c):
@@ -500,12 +474,8 @@ def run(d):
     for name in ("microsocks", "microsocks_auth", "dante"):
         if not wait_listening(ports[name]):
             ports[name] = 0
-    with open(os.path.join(d, "peers.ini.tmp"), "w") as f:
-        f.write("[Peers]\n")
-        for k, v in ports.items():
-            f.write("%s=%d\n" % (k, v))
-        f.write("proxy_user=tvuser\nproxy_password=tv-secret-9\n")
-    os.rename(os.path.join(d, "peers.ini.tmp"), os.path.join(d, "peers.ini"))
+    netpeer.write_ini(os.path.join(d, "peers.ini"), "Peers",
+                      dict(ports, proxy_user="tvuser", proxy_password="tv-secret-9"))
     while True:
         c, _ = ctl.accept()
         threading.Thread(target=serve_control, args=(c,), daemon=True).start()
@@ -517,39 +487,12 @@ def main():
         return 2
     d = os.path.abspath(sys.argv[2])
     os.makedirs(d, exist_ok=True)
-    pidfile = os.path.join(d, "peers.pid")
-    ini = os.path.join(d, "peers.ini")
     if sys.argv[1] == "run":
         run(d)
         return 0
     if sys.argv[1] == "stop":
-        try:
-            pid = int(open(pidfile).read())
-            os.kill(pid, signal.SIGTERM)
-            for _ in range(100):
-                os.kill(pid, 0)
-                time.sleep(0.05)
-        except (OSError, ValueError):
-            pass
-        for p in (pidfile, ini):
-            if os.path.exists(p):
-                os.remove(p)
-        return 0
-    if os.path.exists(ini):
-        os.remove(ini)
-    log = open(os.path.join(d, "peers.log"), "w")
-    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "run", d],
-                             stdin=subprocess.DEVNULL, stdout=log, stderr=log, start_new_session=True)
-    with open(pidfile, "w") as f:
-        f.write(str(child.pid))
-    for _ in range(200):
-        if os.path.exists(ini):
-            return 0
-        if child.poll() is not None:
-            break
-        time.sleep(0.05)
-    print("peers did not start; see", os.path.join(d, "peers.log"))
-    return 1
+        return netpeer.stop_background(d, "peers")
+    return netpeer.start_background(__file__, ["run", d], d, "peers", "peers")
 
 
 if __name__ == "__main__":
