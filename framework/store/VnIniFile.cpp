@@ -16,7 +16,8 @@ namespace {
 std::mutex g_defaultKeyLock;
 std::string g_defaultKey = TV_INI_KEY;
 
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// Only spaces are trimmed: a tab is part of a name or value.
+inline bool IsBlank(char c) { return c == ' '; }
 
 inline char Fold(char c) { return (c >= 'A' && c <= 'Z') ? (char)(c - 'A' + 'a') : c; }
 

@@ -64,7 +64,13 @@ struct GrammarRow {
 
 const GrammarRow kGrammar[] = {
     {"blanks and inline comment", "[s]\r\n   a  =  1   ; note\r\n", "s", "a", "1"},
-    {"tabs around key and value", "[s]\n\ta\t=\tx y\t\n", "s", "a", "x y"},
+    // Only spaces are blanks: tabs stay in names and values.
+    {"tabs kept around key", "[s]\n\ta\t=1\n", "s", "\ta\t", "1"},
+    {"tab-indented key not found bare", "[s]\n\ta=1\n", "s", "a", "<untouched>"},
+    {"tabs kept around value", "[s]\na= \tx y\t ;c\n", "s", "a", "\tx y\t"},
+    {"value of one tab kept", "[s]\na=\t\n", "s", "a", "\t"},
+    {"tabs kept in section name", "[ \ts ]\na=1\n", "\ts", "a", "1"},
+    {"tab before semicolon makes no comment", "[s]\n\t;a=1\n", "s", "\t;a", "1"},
     {"comment line", "[s]\n;a=1\n", "s", "a", "<untouched>"},
     {"indented comment line", "[s]\n   ;a=1\n", "s", "a", "<untouched>"},
     {"repeated section, other case", "[ Main ]\na=1\n[other]\nb=2\n[main]\nc=3\n", "MAIN", "c",
