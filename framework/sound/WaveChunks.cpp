@@ -35,9 +35,12 @@ BOOL ParseWave(const BYTE* file, size_t size, WaveData* out)
     if (!file || !out || size < 12 || memcmp(file, "RIFF", 4) != 0 || memcmp(file + 8, "WAVE", 4) != 0)
         return FALSE;
     DWORD riffSize = U32(file + 4);
-    if (riffSize < 4 || riffSize > size - 8)
+    if (riffSize < 4)
         return FALSE;
-    const size_t end = 8 + (size_t)riffSize;
+    // A RIFF size past the file is a file cut short (often by its last pad byte): the body
+    // ends where the file does, and the samples present are played.
+    const bool cut = riffSize > size - 8;
+    const size_t end = cut ? size : 8 + (size_t)riffSize;
     size_t pos = 12;
     BOOL haveFormat = FALSE;
     WaveData w;
@@ -46,13 +49,17 @@ BOOL ParseWave(const BYTE* file, size_t size, WaveData* out)
         const BYTE* head = file + pos;
         DWORD len = U32(head + 4);
         pos += 8;
-        if (len > end - pos)
-            return FALSE;
+        const bool isData = memcmp(head, "data", 4) == 0;
+        if (len > end - pos) {
+            if (!cut || !isData)
+                return FALSE;
+            len = DWORD(end - pos);
+        }
         if (memcmp(head, "fmt ", 4) == 0) {
             if (haveFormat || !ReadFormat(file + pos, len, &w.format))
                 return FALSE;
             haveFormat = TRUE;
-        } else if (memcmp(head, "data", 4) == 0) {
+        } else if (isData) {
             if (!haveFormat)
                 return FALSE;
             w.dataOffset = pos;

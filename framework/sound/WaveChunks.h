@@ -27,6 +27,7 @@ struct WaveData
 };
 
 // Reads a whole wave file of `size` bytes. Every length is checked against what holds it:
-// the RIFF size against the file, each chunk against the RIFF body. FALSE for anything but
-// a well-formed PCM wave with a "fmt " chunk before a non-empty "data" chunk.
+// each chunk against the RIFF body, which ends at the file's end when the RIFF size claims
+// more; in such a cut file the "data" chunk gives the whole blocks that are there. FALSE for
+// anything but a PCM wave with a "fmt " chunk before a "data" chunk of at least one block.
 BOOL ParseWave(const BYTE* file, size_t size, WaveData* out);

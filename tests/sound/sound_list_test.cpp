@@ -118,3 +118,14 @@ TEST(SoundListNoWindow, WithoutAMainWindowNothingIsKept)
     list.Play(WriteFile("tv_sound_nowin.wav", Pcm(8000, 1, 8, 800)).c_str(), 0);
     EXPECT_EQ(list.GetCount(), 0);
 }
+
+TEST_F(SoundList, ASoundWithoutItsLastPadBytePlays)
+{
+    // One second of 8-bit mono samples, an odd count: the RIFF size counts a pad byte that
+    // the file lacks.
+    std::string padded = Riff(Fmt(1, 1, 8001, 8) + Chunk("data", std::string(8001, '\x70')));
+    CVnSoundList list;
+    list.Play(WriteFile("tv_sound_nopad.wav", padded.substr(0, padded.size() - 1)).c_str(), 0);
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0)->PlayingCount(), 1);
+}

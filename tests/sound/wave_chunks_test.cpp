@@ -16,6 +16,12 @@ BOOL Parse(const std::string& f, WaveData* w)
     return ParseWave((const BYTE*)f.data(), f.size(), w);
 }
 
+// A RIFF header whose size claims `extra` bytes more than the chunks that follow it.
+std::string RiffClaiming(const std::string& chunks, uint32_t extra)
+{
+    return "RIFF" + U32(uint32_t(chunks.size() + 4 + extra)) + "WAVE" + chunks;
+}
+
 } // namespace
 
 TEST(WaveChunks, FindsTheFormatAndTheSamples)
@@ -49,10 +55,6 @@ TEST(WaveChunks, CutsTheSamplesToWholeBlocksAndReadsTheExtraSize)
 TEST(WaveChunks, RefusesMalformedAndUnplayableFiles)
 {
     const std::string good = Pcm(11025, 1, 8, 16);
-    std::string longRiff = good;
-    longRiff.replace(4, 4, U32(uint32_t(good.size())));          // 8 bytes past the end
-    std::string hugeRiff = good;
-    hugeRiff.replace(4, 4, U32(0xFFFFFFFFu));
     std::string longData = good;
     longData.replace(good.size() - 16 - 4, 4, U32(17));          // one byte past the RIFF body
     std::string hugeData = good;
@@ -68,8 +70,6 @@ TEST(WaveChunks, RefusesMalformedAndUnplayableFiles)
         {"header only", good.substr(0, 11)},
         {"not RIFF", "RIFX" + good.substr(4)},
         {"not WAVE", good.substr(0, 8) + "AVI " + good.substr(12)},
-        {"RIFF size past the file", longRiff},
-        {"RIFF size 0xFFFFFFFF", hugeRiff},
         {"data past the RIFF body", longData},
         {"data length 0xFFFFFFF8", hugeData},
         {"fmt length 0xFFFFFFFF", hugeFmt},
@@ -86,9 +86,16 @@ TEST(WaveChunks, RefusesMalformedAndUnplayableFiles)
         {"six channels", Riff(Fmt(1, 6, 8000, 8) + Chunk("data", "abcdef"))},
         {"12 bits", Riff(Fmt(1, 1, 8000, 12) + Chunk("data", "abcd"))},
         {"rate 0", Riff(Fmt(1, 1, 0, 8) + Chunk("data", "abcd"))},
-        {"block align wrong", Riff(Chunk("fmt ", U16(1) + U16(2) + U32(8000) + U32(0) + U16(1) + U16(16)) +
-                                   Chunk("data", "abcd"))},
+        {"block align wrong",
+         Riff(Chunk("fmt ", U16(1) + U16(2) + U32(8000) + U32(0) + U16(1) + U16(16)) +
+              Chunk("data", "abcd"))},
         {"chunk header cut", Riff(Fmt(1, 1, 8000, 8) + "data")},
+        {"RIFF size past the file, no data", RiffClaiming(Fmt(1, 1, 8000, 8), 100)},
+        {"cut inside fmt", RiffClaiming(Fmt(1, 1, 8000, 8).substr(0, 20), 40)},
+        {"cut inside a chunk before data",
+         RiffClaiming(Fmt(1, 1, 8000, 8) + Chunk("LIST", "abcdef").substr(0, 10), 80)},
+        {"cut to less than a block",
+         RiffClaiming(Fmt(1, 2, 8000, 16) + Chunk("data", "abcdefgh").substr(0, 11), 20)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -96,4 +103,38 @@ TEST(WaveChunks, RefusesMalformedAndUnplayableFiles)
         EXPECT_FALSE(Parse(c.file, &w));
     }
     EXPECT_FALSE(ParseWave(NULL, 100, NULL));
+}
+
+TEST(WaveChunks, ReadsAFileCutShortUpToItsEnd)
+{
+    std::string odd(15, 'o');  // 8-bit mono: odd, so padded
+    std::string padded = Riff(Fmt(1, 1, 8000, 8) + Chunk("data", odd));
+    std::string noPad = padded.substr(0, padded.size() - 1);  // the RIFF size counts the pad
+    std::string even(16, 'e');
+    std::string whole = Pcm(11025, 1, 8, 16);
+    std::string hugeRiff = whole;
+    hugeRiff.replace(4, 4, U32(0xFFFFFFFFu));
+    std::string stereo = Riff(Fmt(1, 2, 8000, 16) + Chunk("data", "abcdefghijklmnop"));
+    const struct
+    {
+        const char* why;
+        std::string file;
+        std::string samples;
+    } cases[] = {
+        {"last pad byte missing", noPad, odd},
+        {"RIFF size 8 past the end", RiffClaiming(Fmt(1, 1, 8000, 8) + Chunk("data", even), 8),
+         even},
+        {"RIFF size 0xFFFFFFFF", hugeRiff, whole.substr(whole.size() - 16)},
+        {"cut inside the samples, whole blocks kept", stereo.substr(0, stereo.size() - 6),
+         "abcdefgh"},
+        {"cut after the samples of an unpadded chunk",
+         RiffClaiming(Fmt(1, 1, 8000, 8) + Chunk("data", even) + "LI", 30), even},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        WaveData w;
+        ASSERT_TRUE(Parse(c.file, &w));
+        ASSERT_LE(w.dataOffset + w.dataSize, c.file.size());
+        EXPECT_EQ(c.file.substr(w.dataOffset, w.dataSize), c.samples);
+    }
 }
