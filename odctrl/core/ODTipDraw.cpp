@@ -102,7 +102,8 @@ private:
             img.maskColor = found->mask;
         }
         if (img.kind == ODTIP_ILST) {
-            if (m_list == NULL || (int)img.id >= ImageList_GetImageCount(m_list))
+            int count = m_list != NULL ? ImageList_GetImageCount(m_list) : 0;
+            if (count <= 0 || img.id >= (UINT)count)
                 return none;
             SIZE s = {m_listW, m_listH};
             if (draw) {

@@ -45,6 +45,27 @@ unsigned long Number(const std::string& s, unsigned long fallback)
     return strtoul(s.c_str(), NULL, 0);
 }
 
+// Repeat counts of br and t, a rule's width in pixels, and its percent (also the total of one
+// line): larger values are cut to these, "-1" and other huge numbers among them (read unsigned).
+const unsigned long kMaxCount = 1000;
+const unsigned long kMaxRulePixels = 32767;
+const unsigned long kMaxRulePercent = 1000;
+// Pen positions stay within this many pixels of 0 whatever the text's length, so that the
+// line records and the percent widths added to them fit an int.
+const long long kMaxCoord = 1 << 24;
+
+unsigned long Bounded(const std::string& s, unsigned long fallback, unsigned long most)
+{
+    unsigned long v = Number(s, fallback);
+    return v > most ? most : v;
+}
+
+int Advance(int v, long long by, long long most = kMaxCoord)
+{
+    long long r = (long long)v + by;
+    return (int)(r > most ? most : r < -most ? -most : r);
+}
+
 class Reader
 {
 public:
@@ -200,7 +221,7 @@ public:
         if (measuring) {
             for (size_t i = 0; i < percents.size() && i < widths->size(); i++) {
                 if (percents[i] != 0)
-                    (*widths)[i] += (UINT)TipMulDiv(percents[i], widest, 100);
+                    (*widths)[i] += (UINT)TipMulDiv(percents[i], widest, 100);  // about 10 x kMaxCoord at most
             }
         }
         out->cx = widest;
@@ -245,7 +266,7 @@ private:
         } else {
             canvas->DrawText(x, y + lineHeight - tmHeight, run->data(), (int)run->size());
         }
-        x += ext.cx;
+        x = Advance(x, ext.cx);
         run->clear();
     }
 
@@ -259,7 +280,7 @@ private:
         } else if (x - area.left > widest) {
             widest = x - area.left;
         }
-        y += lineHeight * n;
+        y = Advance(y, (long long)lineHeight * n);
         line++;
         percents.push_back(0);
         x = area.left;
@@ -278,25 +299,23 @@ private:
             x += (m > 0 ? stop - m : -m);
             n--;
         }
-        x += n * stop;
+        x = Advance(x, (long long)n * stop);
     }
 
     void Rule(const Tag& tag)
     {
-        int width = 100;
         bool percent = tag.hasValue && !tag.value.empty() && tag.value[tag.value.size() - 1] == '%';
-        if (tag.hasValue && !tag.value.empty())
-            width = (int)Number(tag.value, 100);
+        int width = (int)Bounded(tag.value, 100, percent ? kMaxRulePercent : kMaxRulePixels);
         if (percent) {
             if (measuring) {
-                percents[line] += width;
+                percents[line] = Advance(percents[line], width, kMaxRulePercent);
                 return;
             }
             width = TipMulDiv(area.right - area.left, width, 100);
         }
         if (!measuring)
             canvas->DrawRule(x, x + width, y + lineHeight / 2);
-        x += width;
+        x = Advance(x, width);
     }
 
     void Image(const Tag& tag, int kind)
@@ -335,7 +354,7 @@ private:
             int top = kind == ODTIP_ILST ? y : y + lineHeight - size.cy;
             canvas->DrawImage(img, x, top, size);
         }
-        x += size.cx;
+        x = Advance(x, size.cx);
     }
 
     void Apply(const Tag& tag)
@@ -352,8 +371,8 @@ private:
             *sw = on;
             canvas->SelectFont(style);
         } else if (n == "br" || n == "t") {
-            v = Number(tag.value, 1);
-            int count = v == 0 || v > 1000 ? (v == 0 ? 1 : 1000) : (int)v;
+            v = Bounded(tag.value, 1, kMaxCount);
+            int count = v == 0 ? 1 : (int)v;
             if (n == "br")
                 Break(count);
             else

@@ -103,11 +103,11 @@ BOOL CODTooltip::Create(CWnd* owner, BOOL balloon)
 
 // Tools
 
-void CODTooltip::FreeTool(CODToolInfo* tool)
+void CODTooltip::FreeTool(CODToolInfo* tool, HICON keepIcon, HBITMAP keepBitmap)
 {
-    if (tool->icon)
+    if (tool->icon && tool->icon != keepIcon)
         DestroyIcon(tool->icon);
-    if (tool->bitmap)
+    if (tool->bitmap && tool->bitmap != keepBitmap)
         DeleteObject(tool->bitmap);
     tool->icon = NULL;
     tool->bitmap = NULL;
@@ -143,8 +143,7 @@ BOOL CODTooltip::AddTool(CWnd* window, const char* text, HICON icon, HBITMAP bit
     t.bkEnd = m_colors[19];
     for (size_t i = 0; i < m_tools.size(); i++) {
         if (m_tools[i].hWnd == t.hWnd) {
-            if (m_tools[i].icon != icon || m_tools[i].bitmap != bitmap)
-                FreeTool(&m_tools[i]);
+            FreeTool(&m_tools[i], icon, bitmap);
             m_tools[i] = t;
             return TRUE;
         }
@@ -175,8 +174,7 @@ void CODTooltip::SetTool(int tool, const CODToolInfo* in)
 {
     if (!ValidTool(tool) || in == NULL)
         return;
-    if (m_tools[tool].icon != in->icon || m_tools[tool].bitmap != in->bitmap)
-        FreeTool(&m_tools[tool]);
+    FreeTool(&m_tools[tool], in->icon, in->bitmap);
     m_tools[tool] = *in;
 }
 

@@ -138,7 +138,8 @@ protected:
 
 private:
     BOOL ValidTool(int tool) const { return tool >= 0 && tool < (int)m_tools.size(); }
-    void FreeTool(CODToolInfo* tool);
+    // Destroys the tool's icon and bitmap but those that its replacement keeps.
+    void FreeTool(CODToolInfo* tool, HICON keepIcon = NULL, HBITMAP keepBitmap = NULL);
     void StartShow(int tool, BOOL delay);
     void FillCurrent();
     BOOL PointerOverTip() const;

@@ -147,6 +147,46 @@ TEST(TipMarkup, MeasuredSizesAndLines)
     }
 }
 
+std::string Repeat(const std::string& piece, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; i++)
+        s += piece;
+    return s;
+}
+
+// Numbers of the mark-up are cut to a bound before they are summed, and a pen position stops
+// at 2^24 pixels however long the text: none of these may overflow (the host build traps it).
+TEST(TipMarkup, HugeNumbersAreBounded)
+{
+    struct Case { std::string text; int cx, cy; const char* widths; } cases[] = {
+        {"<hr=2000000000><hr=2000000000>", 65534, 16, "65534"},
+        {"<hr=-1>", 32767, 16, "32767"},
+        {"<hr=0x7FFFFFFF>", 32767, 16, "32767"},
+        {"<br=4294967295>", 0, 16 * 1000 + 16, "0,0"},
+        {"<t=99999>", 28 * 1000, 16, "28000"},
+        // A percent counts up to 1000 a rule and a line; the rule does not widen the block.
+        {"a<hr=4294967295%>", 7, 16, "77"},
+        {"a<hr=600%><hr=600%>", 7, 16, "77"},
+        // The area's corner is (10, 20).
+        {Repeat("<hr=32767>", 600), (1 << 24) - 10, 16, "16777206"},
+        {Repeat("<t=1000>", 700), (1 << 24) - 10, 16, "16777206"},
+        {Repeat("<bmp=7 cy=2000000000><br=1000>", 3), 20, (1 << 24) - 20, "20,20,20,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        FakeCanvas canvas;
+        std::vector<UINT> w, h;
+        SIZE measured, drawn;
+        LayoutTipMarkup(&measured, &canvas, Area(200), c.text, TRUE, &w, &h, Colors());
+        EXPECT_EQ(measured.cx, c.cx);
+        EXPECT_EQ(measured.cy, c.cy);
+        EXPECT_EQ(Join(w), c.widths);
+        LayoutTipMarkup(&drawn, &canvas, Area(200), c.text, FALSE, &w, &h, Colors());
+        EXPECT_EQ(drawn.cy, measured.cy);
+    }
+}
+
 TEST(TipMarkup, BoldIsTwiceTheBaseWeightAtMost)
 {
     FakeCanvas canvas;

@@ -1,10 +1,13 @@
 // Windows under Wine: the tooltip opens after its initial delay, follows the pointer from tool
 // to tool, hides on its autopop timer and at a click, tells its notify window before it shows,
-// and keeps colours the program set across a theme change; its content drawn off-screen; the
+// and keeps colours the program set across a theme change; its content drawn off-screen; a
+// replaced tool frees only the handles that changed; image-list indices past the list; the
 // text mover scrolls by its owner's timer or by its worker thread.
 #include <gtest/gtest.h>
 
 #include <afxwin.h>
+
+#include <vector>
 
 #include "ODTheme.h"
 #include "ODToolTipDefaults.h"
@@ -336,6 +339,91 @@ TEST(TooltipBackground, EffectsFillTheRectangle)
         EXPECT_EQ(CountNear(dib, r, RGB(255, 255, 255), 0), 0);
         tip.Hide();
     }
+}
+
+// A tool keeps the handles its replacement keeps and loses the others, through both ways in.
+TEST(TooltipTools, ReplacingAnIconOrBitmapFreesOnlyWhatChanged)
+{
+    Owner owner(50, 50, 100, 100);
+    CODTooltip tip;
+    ASSERT_TRUE(tip.Create(&owner.wnd, FALSE));
+    auto alive = [](HICON icon) {
+        ICONINFO ii;
+        if (!GetIconInfo(icon, &ii))
+            return false;
+        DeleteObject(ii.hbmMask);
+        if (ii.hbmColor)
+            DeleteObject(ii.hbmColor);
+        return true;
+    };
+    const struct { bool setTool, newIcon, newBitmap; } cases[] = {
+        {false, true, false}, {false, false, true}, {false, true, true}, {false, false, false},
+        {true, true, false},  {true, false, true},  {true, true, true},  {true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "SetTool " << c.setTool << " icon " << c.newIcon << " bitmap " << c.newBitmap);
+        HICON icon = CreateIcon(NULL, 16, 16, 1, 1, std::vector<BYTE>(32, 0xFF).data(), std::vector<BYTE>(32, 0).data());
+        HBITMAP bitmap = CreateBitmap(8, 8, 1, 1, NULL);
+        ASSERT_TRUE(icon && bitmap);
+        ASSERT_TRUE(tip.AddTool(&owner.wnd, "t", icon, bitmap, NULL, 0));
+        HICON icon2 = c.newIcon ? CopyIcon(icon) : icon;
+        HBITMAP bitmap2 = c.newBitmap ? CreateBitmap(8, 8, 1, 1, NULL) : bitmap;
+        if (c.setTool) {
+            CODToolInfo info;
+            ASSERT_TRUE(tip.GetTool(0, &info));
+            info.icon = icon2;
+            info.bitmap = bitmap2;
+            tip.SetTool(0, &info);
+        } else {
+            ASSERT_TRUE(tip.AddTool(&owner.wnd, "t", icon2, bitmap2, NULL, 0));
+        }
+        ASSERT_EQ(tip.GetToolCount(), 1);
+        EXPECT_EQ(alive(icon), !c.newIcon);
+        EXPECT_EQ(GetObjectType(bitmap) == OBJ_BITMAP, !c.newBitmap);
+        EXPECT_TRUE(alive(icon2));
+        EXPECT_EQ(GetObjectType(bitmap2), (DWORD)OBJ_BITMAP);
+        tip.RemoveAllTools();
+        EXPECT_FALSE(alive(icon2));
+        EXPECT_EQ(GetObjectType(bitmap2), 0u);
+    }
+}
+
+// An image-list index takes room only inside the list, whatever its size as a number.
+TEST(TooltipTools, ImageListIndexOutsideTheListTakesNoRoom)
+{
+    Owner owner(50, 50, 100, 100);
+    CODTooltip tip;
+    ASSERT_TRUE(tip.Create(&owner.wnd, FALSE));
+    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 0);
+    ASSERT_TRUE(list != NULL);
+    HBITMAP image = CreateBitmap(16, 16, 1, 32, std::vector<DWORD>(256, 0x00FF0000).data());
+    ASSERT_NE(ImageList_Add(list, image, NULL), -1);
+    DeleteObject(image);
+    tip.SetImageList(list);
+    Dib dib(200, 40);
+    CDC dc;
+    dc.Attach(dib.dc());
+    RECT area = {0, 0, 200, 40};
+    SIZE plain;
+    tip.DrawMarkupText(&plain, &dc, area, "a", TRUE);
+    const struct { const char* text; int extra; } cases[] = {
+        {"<ilst=0>a", 16},
+        {"<ilst>a", 16},
+        {"<ilst=1>a", 0},
+        {"<ilst=-1>a", 0},
+        {"<ilst=4294967295>a", 0},
+        {"<ilst=0x80000000>a", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SIZE s;
+        tip.DrawMarkupText(&s, &dc, area, c.text, TRUE);
+        EXPECT_EQ(s.cx, plain.cx + c.extra);
+        tip.DrawMarkupText(&s, &dc, area, c.text, FALSE);
+    }
+    dc.Detach();
+    tip.SetImageList(NULL);
+    ImageList_Destroy(list);
 }
 
 TEST(TxtMovWindow, ScrollsOnItsOwnersTimer)
