@@ -374,6 +374,14 @@ class Table:
                 self.check_start()
         elif mid == GM_PET and len(body) == 8 and word(0) == seat:
             self.broadcast(raw, skip=seat)
+        elif mid in (GM_CEILING_DOWN, GM_CEILING_UP) and len(body) == 12 and word(1) == seat:
+            # The owner has already moved his ceiling when the echo comes: it is relayed even
+            # when his board went out (or the round ended) in the meantime.
+            if mid == GM_CEILING_DOWN and p.drops_pending > 0:
+                p.drops_pending -= 1
+                p.board.down()
+                self.broadcast(raw, skip=seat)
+                self.check_board(p)
         elif p.status != PLAYING:
             return
         elif mid == GM_LAUNCH and len(body) >= 28 and word(0) == seat:
@@ -397,12 +405,6 @@ class Table:
             self.check_board(p)
         elif mid == GM_ITEM_QUEUED and len(body) == 8 and word(0) == seat:
             self.broadcast(raw, skip=seat)
-        elif mid in (GM_CEILING_DOWN, GM_CEILING_UP) and len(body) == 12 and word(1) == seat:
-            if mid == GM_CEILING_DOWN and p.drops_pending > 0:
-                p.drops_pending -= 1
-                p.board.down()
-                self.broadcast(raw, skip=seat)
-                self.check_board(p)
         elif mid == GM_USE_ITEM and len(body) == 16 and word(0) == seat:
             target = self.players.get(word(1))
             if target and target.status == PLAYING:

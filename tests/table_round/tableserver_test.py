@@ -232,6 +232,31 @@ class TableServerTest(unittest.TestCase):
         self.assertEqual(alice.wait(ts.GM_PLAYER_FINISHED)[2], words(1, 1))
         self.assertEqual(alice.wait(ts.GM_RESULT)[2], words(10, -10, 0, 0) + words(1, 2, 0, 0))
 
+    def test_the_drop_that_comes_with_a_boards_end_reaches_the_others(self):
+        # (start rows, bob's launches as (row, colour)): the last launch ends the board and
+        # its drop follows; or the launch leaves row 11 and the drop itself ends the board.
+        cases = [("the launch ends it", 9, [(9, 5), (11, 6)]), ("the drop ends it", 10, [(10, 5)])]
+        for name, rows, shots in cases:
+            with self.subTest(name):
+                alice, bob, eve = self.round_of_two(cells=full_cells(rows).hex(), drop_every=1)
+                bob.wait(ts.GM_GAME_START)
+                for row, colour in shots:
+                    bob.send(ts.GM_LAUNCH, launch(1, 90, colour, row, 3))
+                    _, _, down = bob.wait(ts.GM_CEILING_DOWN)
+                    bob.send(ts.GM_CEILING_DOWN, down)
+                    for c in (alice, eve):
+                        got = c.wait(ts.GM_CEILING_DOWN)
+                        self.assertIsNotNone(got, "bob's echoed drop was not relayed")
+                        self.assertEqual(got[2], down)
+                self.assertEqual(alice.wait(ts.GM_PLAYER_FINISHED)[2], words(1, 1))
+                time.sleep(0.2)
+                board = self.t.state()["players"][1]["board"].split("\n")
+                self.assertEqual(board[0], "........", "every drop moved the server's copy too")
+                row, colour = shots[-1]
+                self.assertEqual(board[row + 1][3], str(colour), "the last pop, one row down")
+                self.tearDown()
+                self.setUp()
+
     def test_alone_the_round_ends_with_the_lost_board(self):
         self.table(players=["alice"], cells=full_cells(11).hex())
         alice = self.join(b"alice", 0)
