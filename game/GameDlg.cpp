@@ -475,7 +475,7 @@ void CGameDlg::OnClose()
     if (CloseRefused()) {
         CString text;
         text.LoadString(IDS_ROUND_RUNNING);
-        ODMessageBox(text, "", MB_OK, 0, FALSE, this);
+        ODMessageBox(text, "", MB_OK | MB_SETFOREGROUND, 0, FALSE, this);
         if (fullScreen)
             LeaveFullScreen(TRUE);
         return;
@@ -523,7 +523,7 @@ void CGameDlg::CheatNotice(LPCSTR word)
     CString fmt, text;
     fmt.LoadString(IDS_CHEAT_NOTICE);
     text.Format(fmt, (LPCSTR)word);
-    ODMessageBox(text, "", MB_OK, 0, FALSE, m_hWnd ? this : NULL);
+    ODMessageBox(text, "", MB_OK | MB_SETFOREGROUND, 0, FALSE, m_hWnd ? this : NULL);
     StopMusic();
     // The modal loop ends with the close and the program's exit code is then 0.
     CloseTable();

@@ -216,6 +216,8 @@ public:
     void OnBoardReset(const NetMessageHeader* msg) override;
     void OnBackToSeat() override;
     void OnResult(const NetMessageHeader* msg) override;
+    void OnStartRefused(DWORD id, int verdict) override;   // a line in the chat pane
+    void ShowTeamButtons();              // the held team's button pressed, the other two not
     void OnPlayerDropped(const NetMessageHeader* notice) override;
     void OnPlayerBack(const NetMessageHeader* notice) override;
     void BoardLoaded(DWORD view) override;

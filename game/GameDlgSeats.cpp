@@ -10,6 +10,7 @@
 
 #include "ChatDlg.h"
 #include "GameApp.h"
+#include "GameMsgCheck.h"
 #include "ODMsgDlg.h"
 #include "RoundRules.h"
 
@@ -56,11 +57,26 @@ void CGameDlg::AddChatText(LPCSTR text)
 void CGameDlg::JoinTeam(int team)
 {
     RoundJoinTeam(*this, (DWORD)team);
+    ShowTeamButtons();
+}
+
+void CGameDlg::ShowTeamButtons()
+{
+    static const int teamButtons[3] = {BTN_TEAM_FREE, BTN_TEAM_A, BTN_TEAM_B};
+    for (DWORD team = 0; team < 3; team++) {
+        const int b = teamButtons[team];
+        if (!buttons[b].IsEnabled())
+            continue;
+        SetButtonState(b, theApp.players[0].team == team ? BTN_STATE_PRESSED : BTN_STATE_NORMAL);
+    }
 }
 
 void CGameDlg::Ready()
 {
     if (theApp.players[0].status == 2 || theApp.players[0].status == 3)
+        return;
+    // Stand-alone there is nobody to start a round: the table stays as it is.
+    if (!theApp.lobbyLaunched)
         return;
     static const int locked[] = {BTN_TEAM_A, BTN_TEAM_B, BTN_TEAM_FREE, BTN_START, BTN_PET};
     for (int b : locked)
@@ -143,9 +159,13 @@ void CGameDlg::OnResult(const NetMessageHeader* msg)
     RoundTable r = TakeRound();
     RoundResult(*this, *this, r, msg);
     PutRound(r);
+    // A spectator picks no team.
+    if (theApp.spectator)
+        return;
     EnableButton(BTN_TEAM_A, TRUE);
     EnableButton(BTN_TEAM_B, TRUE);
     EnableButton(BTN_TEAM_FREE, TRUE);
+    ShowTeamButtons();
 }
 
 void CGameDlg::OnBackToSeat()
@@ -153,13 +173,42 @@ void CGameDlg::OnBackToSeat()
     JoinTeam(0);
     CString text;
     text.LoadString(IDS_BACK_TO_SEAT);
-    ODMessageBox(text, "", MB_OK, 0, FALSE, this);
+    ODMessageBox(text, "", MB_OK | MB_SETFOREGROUND, 0, FALSE, this);
     theApp.players[0].status = 1;
     boards[0].SetLayout(NULL, 0, 0, 0);
     SetPlayerExpression(0, TRUE);
     static const int freed[] = {BTN_TEAM_FREE, BTN_TEAM_A, BTN_TEAM_B, BTN_START};
     for (int b : freed)
         EnableButton(b, TRUE);
+    ShowTeamButtons();
+}
+
+// The door's verdict in the player's words.
+static const char* RefusalReason(int verdict)
+{
+    switch (verdict) {
+    case GMV_TOO_SHORT: return "消息不完整";
+    case GMV_SEAT: return "座位号超出范围";
+    case GMV_ROW:
+    case GMV_COLUMN: return "格子超出棋盘";
+    case GMV_COUNT: return "数目超出范围";
+    case GMV_COLOUR: return "泡泡颜色超出范围";
+    case GMV_SEQUENCE: return "颜色序号超出范围";
+    case GMV_CEILING: return "顶板位置超出范围";
+    default: return "内容有误";
+    }
+}
+
+// Nothing of the message was applied: the table stays as it was, so that the next start
+// loads as any start does.
+void CGameDlg::OnStartRefused(DWORD id, int verdict)
+{
+    CString text;
+    if (id == GM_GAME_START)
+        text.Format("服务器的开局消息有误（%s），本局的棋盘没有载入。", RefusalReason(verdict));
+    else
+        text.Format("服务器的棋盘重置消息有误（%s），棋盘没有重置。", RefusalReason(verdict));
+    AddChatText(text);
 }
 
 void CGameDlg::OnBoardReset(const NetMessageHeader* msg)

@@ -151,6 +151,10 @@ BOOL CVnMsgBoxDlg::OnInitDialog()
     CWnd* focusable[3] = {&m_buttons[0], &m_buttons[1], &m_buttons[2]};
     m_box.Start(*this, edit, focusable);
     CenterWindow();
+    // A box stops its owner until it is answered: it comes up in front of every window, so
+    // that nobody is left before a table that seems frozen.
+    BringWindowToTop();
+    SetForegroundWindow();
     return FALSE;  // the focus is set
 }
 

@@ -42,6 +42,23 @@ void Forward(NetMessageHeader* msg, void* owner)
         (t->*Entry)(msg);
 }
 
+// A start or a reset that fails the door changes nothing either, but the table hears of it:
+// otherwise the player would wait out the round in front of empty boards.
+template <void (IGameMsgTarget::*Entry)(const NetMessageHeader*)>
+void ForwardOrRefuse(NetMessageHeader* msg, void* owner)
+{
+    if (!msg || !owner)
+        return;
+    IGameMsgTarget* t = static_cast<CGameMsgHandler*>(owner)->target;
+    if (!t)
+        return;
+    const GameMsgVerdict verdict = CheckGameMessage(msg);
+    if (verdict == GMV_OK)
+        (t->*Entry)(msg);
+    else
+        t->OnStartRefused(msg->id, verdict);
+}
+
 void OnTeam(NetMessageHeader* msg, void* owner)
 {
     IGameMsgTarget* t = Door(msg, owner);
@@ -268,7 +285,7 @@ void OnAimGuide(NetMessageHeader* msg, void* owner)
 
 const GameMsgRegistration g_serverHandlers[GM_SERVER_HANDLER_COUNT] = {
     {GM_TEAM, OnTeam},
-    {GM_GAME_START, Forward<&IGameMsgTarget::OnGameStart>},
+    {GM_GAME_START, ForwardOrRefuse<&IGameMsgTarget::OnGameStart>},
     {GM_PLAYER_FINISHED, OnPlayerFinished},
     {GM_IGNORED_06, OnIgnored},
     {GM_FALL, Forward<&IGameMsgTarget::OnFall>},
@@ -280,7 +297,7 @@ const GameMsgRegistration g_serverHandlers[GM_SERVER_HANDLER_COUNT] = {
     {GM_IGNORED_18, OnIgnored},
     {GM_READY, Forward<&IGameMsgTarget::OnPeerReady>},
     {GM_AIM, OnAim},
-    {GM_BOARD_RESET, Forward<&IGameMsgTarget::OnBoardReset>},
+    {GM_BOARD_RESET, ForwardOrRefuse<&IGameMsgTarget::OnBoardReset>},
     {GM_CEILING_DOWN, OnCeilingDown},
     {GM_CEILING_UP, OnCeilingUp},
     {GM_RANDOM_BUBBLES, OnRandomBubbles},

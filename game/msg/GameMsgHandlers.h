@@ -62,6 +62,9 @@ public:
     virtual void OnBoardReset(const NetMessageHeader* msg) = 0;
     virtual void OnBackToSeat() = 0;
     virtual void OnResult(const NetMessageHeader* msg) = 0;
+    // A round start (GM_GAME_START) or a board reset (GM_BOARD_RESET) that the door refused,
+    // with the door's verdict (GameMsgCheck.h); nothing of it was applied.
+    virtual void OnStartRefused(DWORD id, int verdict) = 0;
 
 // Connection callbacks
     virtual void OnPlayerDropped(const NetMessageHeader* notice) = 0;

@@ -68,9 +68,13 @@ void CSkinButton::Show(BOOL visible, CSurface16* target)
         Draw(target);
 }
 
+// A lock also forgets the hover and the press, so that the cursor leaving afterwards does not
+// put the normal frame back.
 void CSkinButton::SetLocked(int state)
 {
     m_bLocked = TRUE;
+    m_bHover = FALSE;
+    m_bPressed = FALSE;
     m_nState = state;
 }
 

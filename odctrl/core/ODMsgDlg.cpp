@@ -196,9 +196,6 @@ BOOL CODMsgDlg::OnInitDialog()
     m_icon.SetBkMode(1);
     m_icon.SetBkImage(IconImage(m_type));
 
-    if (m_type & MB_SETFOREGROUND)
-        SetForegroundWindow();
-
     if (m_caption.IsEmpty()) {
         LPCTSTR app = AfxGetAppName();
         m_caption = app ? app : "";
@@ -233,6 +230,12 @@ BOOL CODMsgDlg::OnInitDialog()
     }
     if (m_center)
         CenterWindow(AfxGetMainWnd());
+    // Placed and complete: it comes up above its owner and every other window, taking the
+    // keyboard from whatever program had it.
+    if (m_type & MB_SETFOREGROUND) {
+        BringWindowToTop();
+        SetForegroundWindow();
+    }
     return FALSE;
 }
 

@@ -64,6 +64,7 @@ public:
     void OnBoardReset(const NetMessageHeader* msg) override { Entry("board reset", msg); }
     void OnBackToSeat() override { Log("back to seat"); }
     void OnResult(const NetMessageHeader* msg) override { Entry("result", msg); }
+    void OnStartRefused(DWORD id, int verdict) override { Log("refused %05X %d", (unsigned)(id & 0xFFFFF), verdict); }
     void OnPlayerDropped(const NetMessageHeader* notice) override { Entry("dropped", notice); }
     void OnPlayerBack(const NetMessageHeader* notice) override { Entry("back", notice); }
 

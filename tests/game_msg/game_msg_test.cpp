@@ -121,6 +121,8 @@ std::string Snapshot(RecordingTarget& t)
     return s;
 }
 
+// A refused start or board reset is reported to the table with the door's verdict (the table
+// tells the player); every other refused message calls nothing at all.
 TEST(ServerHandlers, RefusedMessagesChangeNothing)
 {
     for (const GameMsgCase& c : GameMsgCases()) {
@@ -130,7 +132,10 @@ TEST(ServerHandlers, RefusedMessagesChangeNothing)
         Table table(1);
         std::string before = Snapshot(table.t);
         table.Run(c.id, c.body);
-        EXPECT_EQ(table.t.Calls(), "");
+        char refused[32] = "";
+        if (c.id == GM_GAME_START || c.id == GM_BOARD_RESET)
+            snprintf(refused, sizeof refused, "refused %05X %d", unsigned(c.id & 0xFFFFF), int(c.verdict));
+        EXPECT_EQ(table.t.Calls(), refused);
         EXPECT_TRUE(table.t.sent.empty());
         EXPECT_EQ(Snapshot(table.t), before);
     }

@@ -161,6 +161,26 @@ TEST_F(SkinButtonTest, LockedAndDisabledButtons)
     EXPECT_FALSE(host.button.IsLocked());
 }
 
+// The table locks a team button pressed right after its click, while the cursor is still on
+// it: the cursor leaving afterwards keeps the pressed frame.
+TEST_F(SkinButtonTest, ALockAfterTheClickOutlastsTheCursorLeaving)
+{
+    Place(false);
+    static const Step click[] = {
+        {WM_MOUSEMOVE, 22, 12, TRUE, 2, 0, 1},
+        {WM_LBUTTONDOWN, 22, 12, TRUE, 3, 0, 1},
+        {WM_LBUTTONUP, 22, 12, TRUE, 2, 1, 1},
+    };
+    Drive(host, click, sizeof click / sizeof click[0]);
+    host.button.SetLocked(CSkinButton::kPressed);
+    static const Step after[] = {
+        {WM_MOUSEMOVE, 2, 2, FALSE, 3, 1, 1},       // leaves: still pressed
+        {WM_MOUSEMOVE, 22, 12, TRUE, 3, 1, 1},      // back: no sound, no hover frame
+        {WM_MOUSEMOVE, 50, 30, FALSE, 3, 1, 1},
+    };
+    Drive(host, after, sizeof after / sizeof after[0]);
+}
+
 TEST_F(SkinButtonTest, ShapedButtonsHitTheirShapeOnly)
 {
     Place(true);
