@@ -1,6 +1,7 @@
 // Fuzz target of the game messages' door and handlers: the first byte picks a message id of
 // the table (or, past its end, takes the next four bytes as a raw id); the rest is the body.
-// A body the door passes is handed to its handler on a recording table. The first run also
+// A body the door passes is handed to its handler on a recording table; a refused start or
+// reset only reports its verdict. The first run also
 // replays the case table and stops on any verdict that differs from it.
 #include <stdint.h>
 #include <stdio.h>
@@ -27,7 +28,12 @@ static void Handle(DWORD id, const std::string& body)
     t->roundRunning = (body.size() & 1) != 0;
     Message m(id, body);
     fn(m.header(), &owner);
-    if (v != GMV_OK && !t->calls.empty()) {
+    // A refused start or reset is only reported, with the door's own verdict.
+    char report[32] = "";
+    if (id == GM_GAME_START || id == GM_BOARD_RESET)
+        snprintf(report, sizeof report, "refused %05X %d", unsigned(id & 0xFFFFF), int(v));
+    const bool reported = t->calls.size() == 1 && t->calls[0] == report && t->sent.empty();
+    if (v != GMV_OK && !t->calls.empty() && !reported) {
         fprintf(stderr, "refused message %08X reached the table\n", (unsigned)id);
         abort();
     }
