@@ -49,24 +49,37 @@ CODDialog::CODDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent
 
 void CODDialog::Construct()
 {
+    TakeClassDefaults(TRUE);
+    m_initStyle = 0;
+    m_clientWidth = m_clientHeight = 0;
+    m_clientGradient.SetColors(m_clientStart.value, m_clientEnd.value);
+}
+
+// The class defaults into every themed value: all of them at construction (init), the values
+// the program has not set on a theme change.
+void CODDialog::TakeClassDefaults(BOOL init)
+{
     const ODDialogDefaults& d = g_odDialogDefaults;
-    m_frameColor.Init(d.BorderColor);
-    m_clientStart.Init(d.ClientStartColor);
-    m_clientEnd.Init(d.ClientEndColor);
-    m_clientBkMode.Init(d.ClientBkMode);
-    m_clientBkImg.Init(d.ClientBkImg);
+    auto take = [init](auto& value, const auto& def) {
+        if (init)
+            value.Init(def);
+        else
+            value.Apply(def);
+    };
+    take(m_frameColor, d.BorderColor);
+    take(m_clientStart, d.ClientStartColor);
+    take(m_clientEnd, d.ClientEndColor);
+    take(m_clientBkMode, d.ClientBkMode);
+    take(m_clientBkImg, d.ClientBkImg);
     const char* edges[ODBORDER_IMAGES] = {d.EdgeLeftImg,     d.EdgeRightImg,     d.EdgeTopImg,        d.EdgeBottomImg,
                                           d.EdgeLeftTopImg,  d.EdgeRightTopImg,  d.EdgeLeftBottomImg, d.EdgeRightBottomImg};
     const char* borders[ODBORDER_IMAGES] = {d.BorderLeftImg,    d.BorderRightImg,    d.BorderTopImg,
                                             d.BorderBottomImg,  d.BorderLeftTopImg,  d.BorderRightTopImg,
                                             d.BorderLeftBottomImg, d.BorderRightBottomImg};
     for (int i = 0; i < ODBORDER_IMAGES; i++) {
-        m_edgeImg[i].Init(edges[i]);
-        m_borderImg[i].Init(borders[i]);
+        take(m_edgeImg[i], edges[i]);
+        take(m_borderImg[i], borders[i]);
     }
-    m_initStyle = 0;
-    m_clientWidth = m_clientHeight = 0;
-    m_clientGradient.SetColors(m_clientStart.value, m_clientEnd.value);
 }
 
 CODDialog::~CODDialog()
@@ -170,6 +183,7 @@ BOOL CODDialog::OnInitDialog()
         w = m_clientWidth + widths.left + widths.right;
         h = m_clientHeight + m_captionHeight + widths.bottom;
     } else if (HasBorderOnly()) {
+        w = m_clientWidth + widths.left + widths.right;
         h = m_clientHeight + widths.top + widths.bottom;
     }
     SetWindowPos(NULL, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -179,21 +193,7 @@ BOOL CODDialog::OnInitDialog()
 void CODDialog::ApplyTheme()
 {
     CODTitleBar::ApplyTheme("ODDialog");
-    const ODDialogDefaults& d = g_odDialogDefaults;
-    m_frameColor.Apply(d.BorderColor);
-    m_clientStart.Apply(d.ClientStartColor);
-    m_clientEnd.Apply(d.ClientEndColor);
-    m_clientBkMode.Apply(d.ClientBkMode);
-    m_clientBkImg.Apply(d.ClientBkImg);
-    const char* edges[ODBORDER_IMAGES] = {d.EdgeLeftImg,     d.EdgeRightImg,     d.EdgeTopImg,        d.EdgeBottomImg,
-                                          d.EdgeLeftTopImg,  d.EdgeRightTopImg,  d.EdgeLeftBottomImg, d.EdgeRightBottomImg};
-    const char* borders[ODBORDER_IMAGES] = {d.BorderLeftImg,    d.BorderRightImg,    d.BorderTopImg,
-                                            d.BorderBottomImg,  d.BorderLeftTopImg,  d.BorderRightTopImg,
-                                            d.BorderLeftBottomImg, d.BorderRightBottomImg};
-    for (int i = 0; i < ODBORDER_IMAGES; i++) {
-        m_edgeImg[i].Apply(edges[i]);
-        m_borderImg[i].Apply(borders[i]);
-    }
+    TakeClassDefaults(FALSE);
     if (m_clientBkMode.value == 1) {
         ODLoadImageByName(m_clientBkImg.value, &m_clientImage);
         m_clientImage.SetDrawMode(CODImage::DRAW_TILED);

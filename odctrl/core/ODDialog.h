@@ -60,6 +60,7 @@ protected:
 
 private:
     void Construct();
+    void TakeClassDefaults(BOOL init);
     BOOL HasCaption() const;
     BOOL HasCaptionNow() const;
     BOOL HasBorderOnly() const;

@@ -196,6 +196,62 @@ TEST_F(Dialog, WithoutCaptionOrBorderThereIsNoFrameAndNoRegion)
     DeleteObject(r);
 }
 
+// A frame without a caption: the client keeps the template's size whatever the frame widths;
+// an empty Border image falls back to its Edge image (4 pixels in the default theme, the
+// Border ones 2); the region leaves out only the key-coloured pixels of the frame's images.
+TEST_F(Dialog, ABorderOnlyDialogKeepsItsClientSizeAndItsRegionFollowsTheFrame)
+{
+    const ODDialogDefaults saved = g_odDialogDefaults;
+    const struct
+    {
+        const char* name;
+        const char* leftImg;     // BorderLeftImg, NULL = the theme's
+        const char* leftTopImg;  // BorderLeftTopImg, NULL = the theme's
+        RECT widths;             // left, top, right, bottom
+        bool keyedCorner;        // the left-top corner's key pixels are cut out
+    } cases[] = {
+        {"the theme's frame", NULL, NULL, {2, 2, 2, 2}, false},
+        {"left falls back to its edge image", "", NULL, {4, 2, 2, 2}, false},
+        {"a keyed left-top corner", NULL, "0,203,16711935", {2, 2, 2, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_odDialogDefaults = saved;
+        if (c.leftImg)
+            ODCopyText(g_odDialogDefaults.BorderLeftImg, sizeof g_odDialogDefaults.BorderLeftImg, c.leftImg);
+        if (c.leftTopImg)
+            ODCopyText(g_odDialogDefaults.BorderLeftTopImg, sizeof g_odDialogDefaults.BorderLeftTopImg, c.leftTopImg);
+        Open(WS_POPUP | WS_BORDER);
+        RECT widths, wr, client;
+        dlg.GetWidths(&widths);
+        EXPECT_TRUE(EqualRect(&widths, &c.widths))
+            << widths.left << "," << widths.top << "," << widths.right << "," << widths.bottom;
+        dlg.GetWindowRect(&wr);
+        dlg.GetClientRect(&client);
+        SIZE want = TemplateSize();
+        EXPECT_EQ(client.right, want.cx);
+        EXPECT_EQ(client.bottom, want.cy);
+        const int w = wr.right - wr.left, h = wr.bottom - wr.top;
+        EXPECT_EQ(w, want.cx + c.widths.left + c.widths.right);
+        EXPECT_EQ(h, want.cy + c.widths.top + c.widths.bottom);
+        POINT origin = {0, 0};
+        dlg.ClientToScreen(&origin);
+        EXPECT_EQ(origin.x - wr.left, c.widths.left);
+        EXPECT_EQ(origin.y - wr.top, c.widths.top);
+
+        HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(GetWindowRgn(dlg.m_hWnd, rgn), ERROR);
+        EXPECT_EQ(PtInRegion(rgn, 0, 0) != FALSE, !c.keyedCorner);  // the icon's corner is key colour
+        EXPECT_TRUE(PtInRegion(rgn, 6, 8));                          // its picture is not
+        for (POINT p : {POINT{w - 1, 0}, POINT{0, h - 1}, POINT{w - 1, h - 1}, POINT{w / 2, h / 2}})
+            EXPECT_TRUE(PtInRegion(rgn, p.x, p.y)) << p.x << "," << p.y;
+        EXPECT_FALSE(PtInRegion(rgn, w, h / 2));
+        DeleteObject(rgn);
+        dlg.DestroyWindow();
+    }
+    g_odDialogDefaults = saved;
+}
+
 TEST_F(Dialog, FrameAndCaptionOfTheDefaultTheme)
 {
     Open(kCaptioned);
