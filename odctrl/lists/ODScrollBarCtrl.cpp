@@ -57,11 +57,12 @@ void Frame3D(HDC dc, const RECT& r, COLORREF light, COLORREF dark)
 } // namespace
 
 CODScrollBarCtrl::CODScrollBarCtrl()
-    : m_shown(FALSE), m_bkColor(::GetSysColor(COLOR_SCROLLBAR)), m_thumbColor(::GetSysColor(COLOR_BTNFACE)),
-      m_hotThumbColor(::GetSysColor(COLOR_BTNSHADOW)), m_hotUnused(0), m_hotTrack(FALSE), m_pagePressed(FALSE),
-      m_orientation(-1), m_firstPressed(FALSE), m_secondPressed(FALSE), m_thumbDragged(FALSE),
-      m_buttonDown(FALSE), m_hoverTracking(FALSE), m_cursorInside(FALSE), m_pressedPart(-1), m_dragOffset(0),
-      m_lastHot(-1), m_redraw(TRUE), m_paintAtTrack(FALSE), m_skin(new CSurface16)
+    : m_shown(FALSE), m_bkColor(::GetSysColor(COLOR_SCROLLBAR)),
+      m_thumbColor(::GetSysColor(COLOR_BTNFACE)), m_hotThumbColor(::GetSysColor(COLOR_BTNSHADOW)),
+      m_hotUnused(0), m_hotTrack(FALSE), m_pagePressed(FALSE), m_orientation(-1),
+      m_firstPressed(FALSE), m_secondPressed(FALSE), m_thumbDragged(FALSE), m_buttonDown(FALSE),
+      m_hoverTracking(FALSE), m_cursorInside(FALSE), m_pressedPart(-1), m_dragOffset(0),
+      m_dragCursor(), m_lastHot(-1), m_redraw(TRUE), m_paintAtTrack(FALSE), m_skin(new CSurface16)
 {
     ODRegisterWndClass(kClassName, CS_VREDRAW | CS_HREDRAW);
     m_model.SetSystemThumb(::GetSystemMetrics(SM_CXHTHUMB));
@@ -387,6 +388,7 @@ void CODScrollBarCtrl::OnLButtonDown(UINT flags, CPoint point)
         GetGeometry(&g, false);
         int along = IsVertical() ? point.y : point.x;
         m_dragOffset = (SHORT)(along - (IsVertical() ? g.thumb.top : g.thumb.left));
+        m_dragCursor = point;
         m_model.SetTrackPos(m_model.GetPos());
     } else {
         ::SetTimer(m_hWnd, SBTIMER_DELAY, 430, NULL);
@@ -419,6 +421,7 @@ void CODScrollBarCtrl::OnMouseMove(UINT flags, CPoint point)
         return;
     if (m_buttonDown) {
         if (m_thumbDragged) {
+            m_dragCursor = point;
             ScrollBarGeometry g;
             GetGeometry(&g, true);
             SCROLLINFO info;
@@ -564,11 +567,18 @@ int CODScrollBarCtrl::PartState(int part, const ScrollBarGeometry& g) const
         break;
     }
     case SBPART_THUMB:
-        if (m_hotTrack) {
-            if (m_thumbDragged)
-                state |= SBSTATE_PRESSED;
-            if (m_lastHot == SBHT_THUMB || m_thumbDragged)
+        if (!m_hotTrack)
+            break;
+        if (m_thumbDragged) {
+            // Pressed; hot only while the cursor is over the thumb's place at the position,
+            // wherever the dragged thumb stands.
+            state |= SBSTATE_PRESSED;
+            ScrollBarGeometry atPos;
+            GetGeometry(&atPos, false);
+            if (::PtInRect(&atPos.thumb, m_dragCursor))
                 state |= SBSTATE_HOT;
+        } else if (m_lastHot == SBHT_THUMB) {
+            state |= SBSTATE_HOT;
         }
         break;
     default:

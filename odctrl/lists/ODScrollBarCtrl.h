@@ -145,6 +145,7 @@ private:
     BOOL m_cursorInside;       // the cursor was inside during the last move with the button down
     int m_pressedPart;         // hit code of the held part, -1 none
     int m_dragOffset;          // cursor minus thumb start when the drag began (16-bit)
+    POINT m_dragCursor;  // the cursor during a drag, client coordinates (the bar has the capture)
     int m_lastHot;             // hit code last under the cursor, -1 none
     BOOL m_redraw;             // 0: nothing is painted
     BOOL m_paintAtTrack;       // the thumb stands at the track position (SetTrackPos asked)

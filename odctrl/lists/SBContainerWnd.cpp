@@ -187,6 +187,7 @@ BOOL CSBContainerWnd::SetScrollImage(int nBar, HBITMAP bitmap, BOOL)
     if (nBar == 0 || nBar == 1) {
         ok = GetScrollBar(nBar)->SetSkinImage(FALSE, bitmap);
     } else if (nBar == SBC_BOTH) {
+        // Both bars: the result is 0, whatever they took.
         if (bitmap == NULL) {
             // No picture: both bars draw classically.
             m_horz.SetSkinImage(FALSE, NULL);
@@ -194,14 +195,11 @@ BOOL CSBContainerWnd::SetScrollImage(int nBar, HBITMAP bitmap, BOOL)
         } else {
             CSurface16 copy;
             BOOL copied = copy.FromHBITMAP(bitmap);
-            ok = m_horz.SetSkinImage(FALSE, bitmap);
-            if (ok && copied) {
+            if (m_horz.SetSkinImage(FALSE, bitmap) && copied) {
                 HBITMAP second = copy.ToHBITMAP();
-                ok = m_vert.SetSkinImage(FALSE, second);
+                m_vert.SetSkinImage(FALSE, second);
                 if (second != NULL)
                     ::DeleteObject(second);
-            } else {
-                ok = FALSE;
             }
         }
     }

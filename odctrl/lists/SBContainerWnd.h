@@ -41,6 +41,7 @@ public:
     void SetArrowSizes(int horizontal, int vertical);
     void SetMinSliderSizes(int horizontal, int vertical);
     void SetBarSizes(int vertWidth, int horzHeight);
+    // nBar 0 or 1: that bar's result; 3 (both): 0. The bitmap is deleted in every case.
     BOOL SetScrollImage(int nBar, HBITMAP bitmap, BOOL unused);
     void SetSkinMargins(int nBar, int w, int h, int v, int l);
     void ApplyTheme();

@@ -165,7 +165,7 @@ TEST(SBContainer, SkinPictureGoesToBothBarsAndIsDeletedOnce)
     picture.FillRect(0, 0, 120, 40, 0x07E0);
     HBITMAP bitmap = picture.ToHBITMAP();
     ASSERT_NE(bitmap, (HBITMAP)NULL);
-    EXPECT_TRUE(f.box.SetScrollImage(SBC_BOTH, bitmap, FALSE));
+    EXPECT_FALSE(f.box.SetScrollImage(SBC_BOTH, bitmap, FALSE));  // 0 even when both took it
     BITMAP bm;
     EXPECT_EQ(::GetObject(bitmap, sizeof bm, &bm), 0);  // deleted
     EXPECT_TRUE(f.box.GetScrollBar(0)->GetSkin()->HasPixels());

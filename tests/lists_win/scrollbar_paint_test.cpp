@@ -1,5 +1,6 @@
 // The scroll bar's pixels: the skin's cells for the normal, hot and pressed rows on a
-// vertical bar, the thumb's three pieces, and the classic look without a skin.
+// vertical bar, the thumb's three pieces, the classic look without a skin and its thumb's
+// hot colour while hovered and dragged.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -131,4 +132,53 @@ TEST(ScrollBarPaint, ClassicLookWithoutASkin)
     pic = PrintClient(bar.m_hWnd);
     EXPECT_TRUE(Near(pic.At(4, 60), 0x0000FF)) << std::hex << pic.At(4, 60);
     EXPECT_EQ(pic.At(4, 60), pic.At(5, 60));
+}
+
+TEST(ScrollBarPaint, ClassicThumbIsHotOnlyOverItsPlaceAtThePosition)
+{
+    const DWORD face = 0xFF0000, hot = 0x00FF00;  // as the pictures hold them: 0xRRGGBB
+    struct Row
+    {
+        const char* what;
+        BOOL hotTrack;
+        int hoverY;   // a move without the button to this y (-1: none)
+        int pressY;   // the button goes down here (-1: none)
+        int dragY;    // then a move with the button to this y (-1: none)
+        int sampleY;  // a pixel of the thumb's face (off its grip) where it is drawn
+        DWORD want;
+    } rows[] = {
+        {"hovered", TRUE, 20, -1, -1, 27, hot},
+        {"hovered, no hot tracking", FALSE, 20, -1, -1, 27, face},
+        {"dragged, not moved", TRUE, -1, 20, -1, 27, hot},
+        {"dragged within its place", TRUE, -1, 20, 24, 31, hot},
+        {"dragged away from its place", TRUE, -1, 20, 60, 67, face},
+        {"dragged away, no hot tracking", FALSE, -1, 20, 60, 67, face},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        TestParent owner(700, 400, 100, 200);
+        CODScrollBarCtrl bar;
+        RECT r = {0, 0, 15, 100};
+        ASSERT_TRUE(
+            bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, r, CWnd::FromHandle(owner.hwnd()), 1));
+        bar.SetArrowSize(10);
+        bar.SetThumbColor(RGB(255, 0, 0));
+        bar.SetRange(0, 99, TRUE);
+        bar.SetThumbSize(CScrollBarModel::THUMB_PIXELS, 20);  // thumb 10..30 at position 0
+        bar.SetHotTrack(RGB(0, 255, 0), 0, row.hotTrack);
+        if (row.hoverY >= 0) {
+            ::SendMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(7, row.hoverY));
+            ::SendMessage(bar.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(7, row.hoverY));
+        }
+        if (row.pressY >= 0)
+            ::SendMessage(bar.m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(7, row.pressY));
+        if (row.dragY >= 0)
+            ::SendMessage(bar.m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(7, row.dragY));
+        Picture pic = PrintClient(bar.m_hWnd);
+        ASSERT_EQ(pic.height, 100);
+        SavePicture(pic, "scrollbar_classic_thumb.bmp");
+        EXPECT_TRUE(Near(pic.At(3, row.sampleY), row.want)) << std::hex << pic.At(3, row.sampleY);
+        if (row.pressY >= 0)
+            ::SendMessage(bar.m_hWnd, WM_LBUTTONUP, 0, 0);
+    }
 }
