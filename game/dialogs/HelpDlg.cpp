@@ -26,8 +26,8 @@ CString CHelpDlg::PagePath()
     *slash = 0;
     CString page;
     page.LoadString(IDS_HELP_PAGE);
-    char path[MAX_PATH];
-    if (!HelpPagePath(folder, page, path, sizeof path))
+    char path[2048];
+    if (!HelpPageAddress(folder, page, path, sizeof path))
         return CString();
     return CString(path);
 }
@@ -36,7 +36,7 @@ BOOL CHelpDlg::OnInitDialog()
 {
     CODDialog::OnInitDialog();
     CenterWindow(GetParent());
-    // Anything but a page of our own folder leaves the browser empty.
+    // Anything but a web page or a page of our own folder leaves the browser empty.
     CString path = PagePath();
     if (!path.IsEmpty())
         m_browser.Navigate(path, NULL, NULL, NULL, NULL);

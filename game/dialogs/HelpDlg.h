@@ -1,5 +1,6 @@
-// CHelpDlg: the game's help page (string 32, a file inside the program's folder) in an
-// embedded browser, with an OK button; opened modally by the table window (F1, help button).
+// CHelpDlg: the game's help page (string 32: a web page, or a file inside the program's
+// folder) in an embedded browser, with an OK button; opened modally by the table window (F1,
+// help button).
 #pragma once
 
 #include <afxwin.h>
@@ -17,8 +18,8 @@ class CHelpDlg : public CODDialog
 public:
     explicit CHelpDlg(CWnd* parent);
 
-    // The page the dialog shows: string 32 below the program's folder; empty when the
-    // string names anything else.
+    // The page the dialog shows: string 32 as a web address or below the program's folder;
+    // empty when the string names anything else.
     static CString PagePath();
 
     CWebBrowser2 m_browser;   // control 1101

@@ -29,7 +29,42 @@ bool IsRelativePage(const char* page)
     }
 }
 
+// "http://" or "https://" in any case, followed by a host and no blank or control character.
+bool IsWebAddress(const char* page)
+{
+    static const char* const kSchemes[] = {"http://", "https://"};
+    for (const char* scheme : kSchemes) {
+        size_t n = strlen(scheme), i = 0;
+        while (i < n && page[i] && (page[i] | 0x20) == scheme[i])
+            ++i;
+        if (i < n)
+            continue;
+        if (!page[n] || page[n] == '/')
+            return false;
+        for (const char* p = page + n; *p; ++p)
+            if ((unsigned char)*p <= 0x20 || *p == 0x7F)
+                return false;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool HelpPageAddress(const char* folder, const char* page, char* out, size_t size)
+{
+    if (!out || size == 0)
+        return false;
+    out[0] = 0;
+    if (page && IsWebAddress(page)) {
+        size_t n = strlen(page);
+        if (n + 1 > size)
+            return false;
+        memcpy(out, page, n + 1);
+        return true;
+    }
+    return HelpPagePath(folder, page, out, size);
+}
 
 bool HelpPagePath(const char* folder, const char* page, char* out, size_t size)
 {

@@ -56,6 +56,55 @@ TEST(HelpPage, APathThatDoesNotFitIsRefused)
     EXPECT_FALSE(HelpPagePath("C:\\g", "a.htm", NULL, 10));
 }
 
+TEST(HelpPage, TheHelpDialogTakesWebPagesAndPagesOfItsFolderOnly)
+{
+    static const struct { const char* page; const char* address; } rows[] = {
+        // Web pages go as they are.
+        {"http://www.example.com/help.htm", "http://www.example.com/help.htm"},
+        {"https://help.example.com/game?id=3#keys", "https://help.example.com/game?id=3#keys"},
+        {"HTTPS://Example.com/", "HTTPS://Example.com/"},
+        {"http://host/a/../b.htm", "http://host/a/../b.htm"},
+        // A page of the program's folder.
+        {"help\\index.htm", "C:\\game\\help\\index.htm"},
+        {"help/index.htm", "C:\\game\\help\\index.htm"},
+        // Refused: other schemes, scripts, drives, steps out, rooted paths, a web address
+        // without a host or with a blank or control character in it.
+        {"file:///C:/game/help.htm", ""},
+        {"file://C:\\game\\help.htm", ""},
+        {"javascript:alert(1)", ""},
+        {"JavaScript:alert(1)", ""},
+        {"vbscript:msgbox(1)", ""},
+        {"about:blank", ""},
+        {"res://shdoclc.dll/help.htm", ""},
+        {"mk:@MSITStore:help.chm::/a.htm", ""},
+        {"C:\\other\\help.htm", ""},
+        {"..\\help.htm", ""},
+        {"help\\..\\..\\x.htm", ""},
+        {"\\\\server\\share\\help.htm", ""},
+        {"http:/host/help.htm", ""},
+        {"http://", ""},
+        {"http:///etc/passwd", ""},
+        {"http://host/a b.htm", ""},
+        {"http://host/a\tb.htm", ""},
+        {"https//host/help.htm", ""},
+        {" http://host/help.htm", ""},
+        {"", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.page);
+        char out[260] = "x";
+        EXPECT_EQ(HelpPageAddress("C:\\game", row.page, out, sizeof out), row.address[0] != 0);
+        EXPECT_STREQ(out, row.address);
+    }
+    // An address is refused whole when it does not fit, never cut.
+    char small[16] = "x";
+    EXPECT_FALSE(HelpPageAddress("C:\\game", "http://example.com/", small, sizeof small));
+    EXPECT_STREQ(small, "");
+    EXPECT_TRUE(HelpPageAddress("C:\\game", "http://a.com/x", small, sizeof small));
+    EXPECT_FALSE(HelpPageAddress("C:\\game", NULL, small, sizeof small));
+    EXPECT_STREQ(small, "");
+}
+
 TEST(KeyNames, NamedKeysAndTheRest)
 {
     static const struct { int code, modifier; const char* name; } rows[] = {
