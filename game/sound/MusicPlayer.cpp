@@ -50,8 +50,9 @@ BOOL LaunchPlayer()
         return FALSE;
     ForgetProcess();
     // The full path, quoted, and no search: a program of the same name elsewhere never runs.
-    char cmd[MAX_PATH + 3];
-    wsprintfA(cmd, "\"%s\"", g_playerPath);
+    // The owner rides along, so that the player lives as long as the owner window.
+    char cmd[MAX_PATH + 32];
+    wsprintfA(cmd, "\"%s\" /owner %lu", g_playerPath, (unsigned long)(ULONG_PTR)g_owner);
     STARTUPINFOA si;
     memset(&si, 0, sizeof si);
     si.cb = sizeof si;
@@ -63,6 +64,16 @@ BOOL LaunchPlayer()
     ::CloseHandle(pi.hThread);
     pi.hThread = NULL;
     g_process = pi;
+    // Back once the player reads its messages and its window is there (bounded), so that
+    // the first request finds it.
+    ::WaitForInputIdle(pi.hProcess, MUSIC_READY_MS);
+    for (DWORD start = ::GetTickCount(); ::GetTickCount() - start < MUSIC_READY_MS; ::Sleep(10)) {
+        if (!PlayerRunning())
+            break;
+        g_playerWnd = FindMusicWindow(pi.dwProcessId);
+        if (g_playerWnd)
+            break;
+    }
     return TRUE;
 }
 

@@ -11,9 +11,12 @@
 #define MUSIC_CMD_PLAY 1u
 #define MUSIC_CMD_STOP 0x80000u
 #define MUSIC_MAX_PATH 255   // characters of a path the play record holds
+#define MUSIC_READY_MS 3000  // how long a start waits for the player's window
 
 // Stores the owner and the player's path (folder + "\vnmusic.exe") and starts the player by
-// that full path, shown normally. FALSE when the path is too long or the start failed.
+// that full path, shown normally, with "/owner <handle>" (the player ends with that window).
+// Returns once the player's window is found, or after MUSIC_READY_MS. FALSE when the path is
+// too long or the start failed.
 BOOL StartMusicPlayer(LPCSTR folder, HWND owner);
 // Sends the play command; without a player window it only starts the player again (when the
 // started player is no longer running) and sends nothing. Without an owner (before the start

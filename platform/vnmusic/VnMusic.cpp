@@ -3,11 +3,13 @@
 //   dwData 0x10001 (looping) or 1 (once): u32 owner window, then the file path and its NUL;
 //   dwData 0x80000: u32 owner window; stops.
 // Wave files go to the system's wave player, anything else to MCI. The player ends itself
-// when the owner window of the last command is gone, or when no command came in its first
-// 30 seconds. With TV_MUSIC_LOG set, each command and its outcome are appended to that file.
+// when the owner window of the last command is gone; started with "/owner <handle>" that
+// window is the owner from the start, otherwise the player also ends when no command came in
+// its first 30 seconds. With TV_MUSIC_LOG set, each command and its outcome are appended to that file.
 #include <windows.h>
 #include <mmsystem.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -127,11 +129,23 @@ LRESULT CALLBACK PlayerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProcA(hwnd, msg, wp, lp);
 }
 
+// The window named by "/owner <decimal handle>" on the command line, or NULL.
+HWND OwnerArgument(const char* cmd)
+{
+    const char* at = cmd ? strstr(cmd, "/owner ") : NULL;
+    if (!at)
+        return NULL;
+    unsigned long v = strtoul(at + 7, NULL, 10);
+    HWND owner = (HWND)(ULONG_PTR)v;
+    return v && IsWindow(owner) ? owner : NULL;
+}
+
 } // namespace
 
-int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR cmdLine, int)
 {
     g_startTick = GetTickCount();
+    g_owner = OwnerArgument(cmdLine);
     WNDCLASSA wc;
     memset(&wc, 0, sizeof wc);
     wc.lpfnWndProc = PlayerProc;

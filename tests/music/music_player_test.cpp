@@ -1,7 +1,7 @@
 // The music player control with the stand-in player under Wine: the player's window is found
-// by its title within the started process only, play and stop reach it, a path too long for
-// the record is not sent, nothing is sent or started after the close, and the player ends
-// when its owner window goes.
+// by its title within the started process only, the start waits for it, play and stop reach
+// it, a path too long for the record is not sent, nothing is sent or started after the close,
+// and the player ends when its owner window goes.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string>
@@ -85,14 +85,8 @@ TEST(MusicPlayer, PlaysAndStopsThroughTheStandInAndEndsWithItsOwner)
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
     ASSERT_TRUE(process);
 
-    // The first requests find no window yet; they do not start a second player.
-    BOOL sent = FALSE;
-    for (int i = 0; i < 100 && !sent; i++) {
-        sent = PlayMusic(wave.c_str(), TRUE);
-        if (!sent)
-            Pump(50);
-    }
-    ASSERT_TRUE(sent) << "the player's window never appeared";
+    // The start returns with the player ready: the first request reaches it.
+    ASSERT_TRUE(PlayMusic(wave.c_str(), TRUE)) << "the player's window is not there after the start";
     EXPECT_EQ(MusicPlayerProcessId(), pid);
     EXPECT_EQ(StopMusic(), 1);
 
