@@ -53,7 +53,7 @@ END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg()
     : CDialog(IDD_GAME_DIALOG), target(NULL), aimAngle(90), lastKeyAngle(90), shotsInFlight(-1),
-      roundRunning(FALSE), itemGap(2), chat(NULL), redrawCount(1), aimGuideSteps(-1), emergencyCount(0), lastItemUseTick(0),
+      roundRunning(FALSE), itemGap(2), chat(NULL), redrawCount(1), aimGuideSteps(-1), emergencyCount(0), lastItemUseTick(GetTickCount()),
       hIcon(NULL), keyStep(3), mouseDivisor(4), resultShown(FALSE), aimGuideOn(TRUE), platformIsNew(FALSE),
       splash(NULL), skinIni(NULL), portraitCount(0), mouseMode(FALSE), keyAiming(FALSE), fullScreen(FALSE),
       shotTimer(10), startCountdown(0), turnLeft(FALSE), turnRight(FALSE), captionHeight(30),
@@ -102,26 +102,21 @@ BOOL CGameDlg::OnInitDialog()
     // No message is handled before the window is complete.
     theApp.socket.SuspendReceive();
 
-    // The table goes on without its chat pane when the chat control cannot be made; the pane
-    // stays hidden until it has its place.
+    // No table without its chat pane; the pane stays hidden until it has its place.
     chat = new (std::nothrow) CChatDlg(this);
-    if (!chat) {
+    if (!chat || !chat->Create(IDD_CHAT_DIALOG, this)) {
+        delete chat;
+        chat = NULL;
         PostMessage(WM_CLOSE);
         return TRUE;
     }
-    if (chat->Create(IDD_CHAT_DIALOG, this)) {
-        if (theApp.lobbyLaunched)
-            chat->LoginChat(&theApp.socket);
-    } else {
-        delete chat;
-        chat = NULL;
-    }
+    if (theApp.lobbyLaunched)
+        chat->LoginChat(&theApp.socket);
 
-    // The control library's theme and the music player live beside the chat control (in
-    // this program's folder when that control is not loaded).
+    // The control library's theme and the music player live beside the chat control.
     char folder[MAX_PATH];
     HMODULE ocx = ::GetModuleHandleA("VnChatex.ocx");
-    DWORD n = ::GetModuleFileNameA(ocx, folder, sizeof folder);
+    DWORD n = ocx ? ::GetModuleFileNameA(ocx, folder, sizeof folder) : 0;
     char* slash = n > 0 && n < sizeof folder ? strrchr(folder, '\\') : NULL;
     if (slash)
         *slash = 0;
@@ -263,6 +258,7 @@ void CGameDlg::OnFrameTimer()
     // Nothing to draw into before the back buffer exists.
     if (!view.m_back.GetWidth())
         return;
+    SwingShooter();
     ApplyKeyTurn();
     ApplyMouseAim();
     ComposeFrame();

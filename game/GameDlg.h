@@ -9,6 +9,7 @@
 #include "GameBoard.h"
 #include "GameMsgHandlers.h"
 #include "GameMsgIds.h"
+#include "GameState.h"
 #include "GameView.h"
 #include "ItemRules.h"
 #include "RoundRules.h"
@@ -241,6 +242,16 @@ public:
     int ViewGuideLimit() override { return aimGuideSteps; }
     void ViewSendMessage(UINT msg, DWORD wParam, DWORD lParam) override;
     void ViewFatalError(const char* text) override;
+    int ViewEffectKind() override;       // GameDlgItems.cpp: the head effect's kind, 0 when spent
+    const CSurface16* ViewItemPicture(int itemId) override;
+    int ViewItemBar(POINT* origin, int* gap, const CSurface16** icons, int max) override;
+
+// The swinging shooter of effect 6 (GameDlgInput.cpp)
+    // Once a frame while the round runs under effect 6: a new target when the aim is within
+    // 10 degrees of it, then the aim 10 degrees towards it.
+    void SwingShooter();
+    int swingTarget = 20;                // degrees, 20..160; kept from one swing to the next
+    int (*swingRandom)(int lo, int hi) = RandRange;   // the target's source; tests put their own
 
 protected:
 // Overridables
@@ -285,6 +296,9 @@ private:
     void LandLocal(BYTE colour, int kind, int angle);
     void LandReplay(int slot, BYTE colour, int row, int column);
     void LandOutside(int slot, BYTE colour, int position);
+    // Rounds of seven pops rising into view v's board, positions 1 to 7 (7 down to 1 when
+    // descending), round r in colours ((p + r) mod 7) + 1 for a random r.
+    void RisingRounds(int v, DWORD rounds, BOOL descending);
     void LandPeerPop(int slot, BYTE colour, int row, int column);
     // A flight of a pop; when the view cannot show it, it lands at once.
     void StartFlight(BYTE colour, const POINT* points, int count, int row, int column, int slot,
@@ -292,6 +306,6 @@ private:
     void FallFrom(int slot, BoardCell* cell, int bottomY);
     void RiseTo(int slot, BoardCell* cell, BYTE colour, int kind, int angle);
     void RefillQueue(int slot);
-    int BoardBottom(int slot) const;         // 13 row heights + 2 radii + the origin's y
+    int BoardBottom(int slot) const;         // 13 row heights + 2 radii below the skin's User point
     void DumpBoards();
 };

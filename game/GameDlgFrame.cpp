@@ -112,7 +112,8 @@ void CGameDlg::ComposeFrame()
     view.UpdateList(0);
     view.UpdateList(1);
     const BOOL playing = theApp.players[0].status == 3;
-    if (!theApp.spectator && aimGuideOn && playing)
+    // The swinging shooter of effect 6 shows no aim.
+    if (!theApp.spectator && aimGuideOn && playing && ViewEffectKind() != 6)
         view.DrawAimGuide(0);
     for (int v = 0; v < 4; v++)
         if (theApp.players[v].name[0])

@@ -3,6 +3,8 @@
 // their presses, clicks and hover states, and held items dragged onto a board.
 #include "GameDlg.h"
 
+#include <stdlib.h>
+
 #include "ChatDlg.h"
 #include "GameApp.h"
 
@@ -94,6 +96,19 @@ BOOL CGameDlg::PreTranslateMessage(MSG* msg)
         return FALSE;
     }
     return CDialog::PreTranslateMessage(msg);
+}
+
+void CGameDlg::SwingShooter()
+{
+    if (!roundRunning || HeadEffect(activeEffects) != kEffectStill)
+        return;
+    if (abs(aimAngle - swingTarget) <= 10)
+        swingTarget = swingRandom ? swingRandom(20, 160) : RandRange(20, 160);
+    if (aimAngle < swingTarget)
+        aimAngle += 10;
+    else if (aimAngle > swingTarget)
+        aimAngle -= 10;
+    TurnShooter(0, aimAngle);
 }
 
 void CGameDlg::ApplyKeyTurn()

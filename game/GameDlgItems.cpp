@@ -141,8 +141,7 @@ void CGameDlg::OnItemUsed(const NetMessageHeader* msg)
     case 51:
     case 52:
         if (mine) {
-            DWORD words[3] = {0, theApp.localSeat, kind == 51 ? 1u : 2u};
-            SendWordsTo(&CGameDlg::OnRandomBubbles, GM_RANDOM_BUBBLES, words);
+            RisingRounds(0, kind == 51 ? 1 : 2, TRUE);
             PlayItemSound(kind);
         }
         break;
@@ -155,16 +154,20 @@ void CGameDlg::OnItemUsed(const NetMessageHeader* msg)
         break;
     case 54:
         if (mine) {
+            // The bar explodes while its items are still on it.
+            view.ExplodeItemBar();
             heldItems.Clear();
             dragItem = -1;
             PlayItemSound(kind);
-            view.ExplodeItemBar();
         }
         break;
     case 104:
     case 105: {
-        DWORD words[3] = {0, targetSeat, kind == 104 ? 1u : 2u};
-        SendWordsTo(&CGameDlg::OnClearRows, GM_CLEAR_ROWS, words);
+        // A board at its ceiling has no row to lose: no explosion and no sound.
+        if (boards[t].GetHeight() > boards[t].m_nCeiling) {
+            DWORD words[3] = {0, targetSeat, kind == 104 ? 1u : 2u};
+            SendWordsTo(&CGameDlg::OnClearRows, GM_CLEAR_ROWS, words);
+        }
         if (mine)
             PlayItemSound(kind);
         break;
@@ -333,4 +336,35 @@ void CGameDlg::DrawHeldItems()
         return;
     const CSurface16& icon = items[heldItems.slots[dragItem].record].icon;
     back.BltKeyedAlpha(&icon, NULL, cursor.x - icon.GetWidth() / 2, cursor.y - icon.GetHeight() / 2, 128);
+}
+
+// ---- The game view's owner: items and effects -----------------------------------------------
+
+int CGameDlg::ViewEffectKind()
+{
+    return activeEffects[0].count != 0 ? activeEffects[0].kind : 0;
+}
+
+const CSurface16* CGameDlg::ViewItemPicture(int itemId)
+{
+    if (itemId < 1 || itemId > 255)
+        return NULL;
+    const ItemRecord* record = FindItemRecord(BYTE(itemId), FALSE);
+    return record ? &record->picture2 : NULL;
+}
+
+int CGameDlg::ViewItemBar(POINT* origin, int* gap, const CSurface16** icons, int max)
+{
+    if (origin)
+        *origin = itemBarOrigin;
+    if (gap)
+        *gap = itemGap;
+    if (!icons || max <= 0)
+        return 0;
+    const int n = max < HELD_SLOTS ? max : HELD_SLOTS;
+    for (int i = 0; i < n; i++) {
+        const int record = heldItems.slots[i].record;
+        icons[i] = record >= 0 && record < itemCount ? &items[record].icon : NULL;
+    }
+    return n;
 }

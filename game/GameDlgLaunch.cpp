@@ -68,7 +68,7 @@ void CGameDlg::StartFlight(BYTE colour, const POINT* points, int count, int row,
 int CGameDlg::BoardBottom(int slot) const
 {
     const CGameBoard& b = boards[slot & 3];
-    return 13 * b.m_nRowHeight + 2 * b.m_nRadius + b.m_nOriginY;
+    return 13 * b.m_nRowHeight + 2 * b.m_nRadius + boardOrigins[slot & 3].y;
 }
 
 void CGameDlg::FallFrom(int slot, BoardCell* cell, int bottomY)
@@ -386,12 +386,17 @@ void CGameDlg::OnRandomBubbles(const NetMessageHeader* msg)
     const int v = ViewOfSeat(U32(msg, 4));
     if (v < 0)
         return;
-    DWORD rounds = U32(msg, 8);
+    RisingRounds(v, U32(msg, 8), FALSE);
+}
+
+void CGameDlg::RisingRounds(int v, DWORD rounds, BOOL descending)
+{
     if (rounds > MAX_RANDOM_ROUNDS)
         rounds = MAX_RANDOM_ROUNDS;   // a board cannot take more
     for (DWORD i = 0; i < rounds; i++) {
         const int r = rand() % 7;
-        for (int p = 1; p <= 7; p++) {
+        for (int step = 1; step <= 7; step++) {
+            const int p = descending ? 8 - step : step;
             BoardCell* cell = NULL;
             if (boards[v].FindEntryCell(p, &cell) && cell)
                 RiseTo(v, cell, BYTE((p + r) % 7 + 1), kFlyOutside, p);

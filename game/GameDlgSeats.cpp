@@ -112,10 +112,11 @@ void CGameDlg::OnGameStart(const NetMessageHeader* msg)
     PutRound(r);
     if (theApp.musicOn)
         StartMusic(2);
+    // Only the table window itself aims; the chat pane keeps what is typed into it.
     CWnd* focus = GetFocus();
-    BOOL tableFocused = focus && (focus == this || IsChild(focus));
+    BOOL tableFocused = focus && focus->GetSafeHwnd() == m_hWnd;
     BOOL chatFocusedNow = focus && chat && chat->GetSafeHwnd() &&
-                          (focus == chat || chat->IsChild(focus));
+                          (focus->GetSafeHwnd() == chat->GetSafeHwnd() || chat->IsChild(focus));
     if (tableFocused) {
         if (!theApp.spectator) {
             CPoint centre(view.m_back.GetWidth() / 2, view.m_back.GetHeight() / 2);

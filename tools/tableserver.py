@@ -178,7 +178,7 @@ class Table:
         cells = bytes.fromhex(s["cells"]) if s.get("cells") else self.default_cells(rng, s.get("rows", 4))
         self.cells = (cells + bytes(224))[:224]
         self.ceiling = max(0, min(13, int(s.get("ceiling", 0))))
-        self.items = [int(k) & 0xFF for k in s.get("items", [1, 2, 3, 51, 54, 55, 104, 107, 108, 110])]
+        self.items = [int(k) & 0xFF for k in s.get("items", [1, 2, 3, 6, 51, 54, 55, 104, 107, 108, 110])]
         self.item_every = int(s.get("item_every", 4))
         self.drop_every = int(s.get("drop_every", 12))
         self.emergency = int(s.get("emergency", 2))

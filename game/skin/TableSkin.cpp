@@ -42,7 +42,7 @@ BOOL RenderItemLabel(CSurface16* target, const char* text)
     if (!target || !text)
         return FALSE;
     const int len = (int)strlen(text);
-    HFONT font = CreateFontA(-12, 0, 0, 0, 400, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
+    HFONT font = CreateFontA(12, 0, 0, 0, 400, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
                              "宋体");
     HDC screen = GetDC(NULL);
     HDC dc = CreateCompatibleDC(screen);

@@ -2,10 +2,11 @@
 // place of the skin loader: every picture is one solid colour of exact 16-bit value, so that
 // a test can tell the layers apart by their pixels. TV_TEST_ROUND=1 starts with a running
 // round, TV_TEST_COUNTDOWN=n with the start count-down at n. TV_TEST_BOARD names a file with a
-// layout for every board (14 rows of 8: '.' empty, '1'..'7' a colour) and a fifteenth line
-// with the local queue's two colours: the boards get their places and pops their pictures,
-// and the table is ready for its first shot. The thirteen buttons are solid strips at the
-// places of TestSkinColours.h.
+// layout for every board (14 rows of 8: '.' empty, '1'..'7' a colour, 'a'..'g' colour 1..7
+// carrying item 3) and a fifteenth line with the local queue's two colours: the boards get
+// their places and pops their pictures, and the table is ready for its first shot. The
+// thirteen buttons are solid strips at the places of TestSkinColours.h. The music tracks are
+// tv_test_music1.wav and tv_test_music2.wav of the program's folder.
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -31,8 +32,11 @@ void TestBoards(CGameDlg& dlg, const char* path)
     BYTE pairs[CGameBoard::kMapSize * 2] = {};
     char line[64];
     for (int r = 0; r < CGameBoard::kRows && fgets(line, sizeof line, f); r++)
-        for (int c = 0; c < CGameBoard::kCols && line[c] >= '.'; c++)
-            pairs[(r * 8 + c) * 2] = line[c] >= '1' && line[c] <= '7' ? BYTE(line[c] - '0') : 0;
+        for (int c = 0; c < CGameBoard::kCols && line[c] >= '.'; c++) {
+            const char k = line[c];
+            pairs[(r * 8 + c) * 2] = k >= '1' && k <= '7' ? BYTE(k - '0') : k >= 'a' && k <= 'g' ? BYTE(k - 'a' + 1) : 0;
+            pairs[(r * 8 + c) * 2 + 1] = k >= 'a' && k <= 'g' ? 3 : 0;
+        }
     int first = 1, second = 2;
     if (fgets(line, sizeof line, f))
         sscanf(line, "%d %d", &first, &second);
@@ -96,6 +100,21 @@ BOOL CGameDlg::LoadSkin(LPCSTR)
             items[i].label.SetColorKey(0);
         }
         snprintf(items[i].text, sizeof items[i].text, "item%d:test", kinds[i]);
+        // The picture on a pop: a square of its colour inside a border of the key colour.
+        if (items[i].picture2.Create(TEST_ITEM_PIC_W, TEST_ITEM_PIC_W)) {
+            items[i].picture2.FillRect(0, 0, TEST_ITEM_PIC_W, TEST_ITEM_PIC_W, CSurface16::ColorTo565(RGB(0, 0, 8)));
+            items[i].picture2.FillRect(4, 4, TEST_ITEM_PIC_W - 8, TEST_ITEM_PIC_W - 8,
+                                       CSurface16::ColorTo565(TEST_ITEM_PIC_COLOUR));
+            items[i].picture2.SetColorKeyFirstPixel();
+        }
+    }
+    char folder[MAX_PATH];
+    DWORD n = GetModuleFileNameA(NULL, folder, sizeof folder);
+    char* slash = n > 0 && n < sizeof folder ? strrchr(folder, '\\') : NULL;
+    if (slash) {
+        slash[1] = 0;
+        soundPaths[SOUND_MUSIC1] = CString(folder) + "tv_test_music1.wav";
+        soundPaths[SOUND_MUSIC2] = CString(folder) + "tv_test_music2.wav";
     }
     itemCount = 2;
     // The buttons: four solid frames each, at their test places.

@@ -26,6 +26,8 @@
 #define TEST_ITEM_H 24
 #define TEST_ITEM_COLOUR RGB(0, 200, 0)      // kind 3
 #define TEST_ITEM2_COLOUR RGB(200, 100, 0)   // kind 54
+#define TEST_ITEM_PIC_W 16                   // an item's picture on a pop: a 8 x 8 square in a keyed border
+#define TEST_ITEM_PIC_COLOUR RGB(248, 0, 0)
 #define TEST_LABEL_W 40                      // the labels: rows 2..5 of their colour, keyed black
 #define TEST_LABEL_H 8
 #define TEST_LABEL_COLOUR(i) ((i) == 0 ? RGB(248, 248, 0) : RGB(248, 0, 248))

@@ -3,7 +3,9 @@
 // heartbeats), the frame's layers lie in their order, the chat pane takes its place, Enter
 // and Escape do nothing, the window minimises, restores and is dragged by its caption, and
 // closing during a round is refused with string 18 while the connection lives, allowed for a
-// spectator and once the connection closed.
+// spectator and once the connection closed. A pop that carries an item shows the item's
+// picture on the screen (table_item_pop.bmp), and the music the table asks for as it opens
+// reaches the player.
 #include <windows.h>
 #include <tlhelp32.h>
 #include <gtest/gtest.h>
@@ -195,6 +197,52 @@ public:
     HWND window = NULL;
 };
 
+// One second of 8-bit mono silence at 8 kHz as a wave file.
+void WriteWave(const std::string& path)
+{
+    std::string data(8000, '\x80');
+    auto u32 = [](DWORD v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::string fmt = std::string("fmt ") + u32(16) + std::string("\x01\x00\x01\x00", 4) + u32(8000) + u32(8000) +
+                      std::string("\x01\x00\x08\x00", 4);
+    std::string file = "RIFF" + u32(DWORD(4 + fmt.size() + 8 + data.size())) + "WAVE" + fmt + "data" +
+                       u32(DWORD(data.size())) + data;
+    FILE* f = fopen(path.c_str(), "wb");
+    if (f) {
+        fwrite(file.data(), 1, file.size(), f);
+        fclose(f);
+    }
+}
+
+// The game's music setting, set for one test and put back after it.
+class MusicSetting
+{
+public:
+    explicit MusicSetting(DWORD on)
+    {
+        RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &key, NULL);
+        DWORD size = sizeof old;
+        had = key && RegQueryValueExA(key, "MUSIC", NULL, NULL, (BYTE*)&old, &size) == ERROR_SUCCESS;
+        if (key)
+            RegSetValueExA(key, "MUSIC", 0, REG_DWORD, (const BYTE*)&on, sizeof on);
+    }
+    ~MusicSetting()
+    {
+        if (!key)
+            return;
+        if (had)
+            RegSetValueExA(key, "MUSIC", 0, REG_DWORD, (const BYTE*)&old, sizeof old);
+        else
+            RegDeleteValueA(key, "MUSIC");
+        RegCloseKey(key);
+    }
+
+private:
+    static constexpr const char* kKey = "Software\\Corvantine\\Game\\Tessavune\\SOUND";
+    HKEY key = NULL;
+    DWORD old = 0;
+    bool had = false;
+};
+
 } // namespace
 
 class TableWindow : public ::testing::Test
@@ -347,4 +395,54 @@ TEST_F(TableWindow, ASpectatorLeavesARunningRound)
     DWORD code = 99;
     ASSERT_TRUE(run.Ended(15000, &code)) << "the spectator could not leave";
     EXPECT_EQ(code, 0u);
+}
+
+TEST_F(TableWindow, APopThatCarriesAnItemShowsTheItemsPictureOnTheScreen)
+{
+    // Row 0 of every board: colour 1, then colour 1 carrying item 3 ('a'), then colour 2.
+    const std::string board = tvkit::ProgramFolder() + "..\\tests\\table\\item_pop_board.txt";
+    FILE* f = fopen(board.c_str(), "w");
+    ASSERT_TRUE(f);
+    fputs("1a2.....\n", f);
+    for (int r = 1; r < 14; r++)
+        fputs("........\n", f);
+    fputs("1 2\n", f);
+    fclose(f);
+    const std::string env = "TV_TEST_BOARD=" + board;
+    TableRun run("3", env.c_str());
+    ASSERT_TRUE(run.session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+    ASSERT_TRUE(run.window) << "no table window";
+    Sleep(500);
+    EXPECT_TRUE(SaveScreenBmp(run.window, tvkit::ProgramFolder() + "..\\tests\\table\\table_item_pop.bmp"));
+
+    // View 0's cells of row 0 lie one pop (32 pixels) apart from (266, 76).
+    const int y = TEST_BOARD_Y + 16, plainX = TEST_BOARD_X + 16, itemX = plainX + 32;
+    const COLORREF plain = ScreenPixel(run.window, plainX, y);
+    EXPECT_EQ(Hex(ScreenPixel(run.window, itemX, y)), Hex(TEST_ITEM_PIC_COLOUR)) << "no item picture on the pop";
+    EXPECT_EQ(Hex(ScreenPixel(run.window, itemX - 3, y + 3)), Hex(TEST_ITEM_PIC_COLOUR));
+    // Round the picture the pop shows as a plain one does, keyed where the picture's border is.
+    EXPECT_NE(Hex(plain), Hex(TEST_ITEM_PIC_COLOUR));
+    const int outside[][2] = {{-7, 0}, {7, 0}, {0, -7}, {0, 7}, {-12, 0}};
+    for (const auto& d : outside)
+        EXPECT_EQ(Hex(ScreenPixel(run.window, itemX + d[0], y + d[1])), Hex(ScreenPixel(run.window, plainX + d[0], y + d[1])))
+            << d[0] << "," << d[1];
+}
+
+TEST_F(TableWindow, TheFirstMusicRequestReachesThePlayerWhenTheTableOpens)
+{
+    const std::string track = tvkit::ProgramFolder() + "tv_test_music1.wav";
+    WriteWave(track);
+    const std::string log = tvkit::ProgramFolder() + "..\\tests\\table\\table_music_log.txt";
+    DeleteFileA(log.c_str());
+    MusicSetting on(1);
+    SetEnvironmentVariableA("TV_MUSIC_LOG", log.c_str());
+    TableRun run("3", "TV_TEST_ROUND=0");
+    SetEnvironmentVariableA("TV_MUSIC_LOG", NULL);
+    ASSERT_TRUE(run.session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+    ASSERT_TRUE(run.window) << "no table window";
+    // No round starts here: only the table's opening asks for music, and it is heard.
+    std::string text;
+    for (int i = 0; i < 50 && text.empty(); i++, Sleep(100))
+        text = tvkit::ReadTextFile(log);
+    EXPECT_EQ(text, "play ok " + track + "\n");
 }
