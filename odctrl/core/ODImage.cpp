@@ -155,8 +155,8 @@ BOOL CODImage::LoadGif(const char* path) {
     for (;;) {
         HBITMAP bmp = NULL;
         HPALETTE pal = NULL;
-        if (gif->GetNextImage(&x, &y, &fw, &fh, &bmp, &delay, &disposal, &pal, &trans,
-                              &transIndex) != 1)
+        if (gif->GetNextImage(&x, &y, &fw, &fh, &bmp, &trans, &transIndex, &pal, &disposal,
+                              &delay) != 1)
             break;
         GifFrame* f = (GifFrame*)malloc(sizeof(GifFrame));
         if (f) {

@@ -5,9 +5,11 @@
 #include <windows.h>
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <vector>
 #include "CodecCommon.h"
 #include "GifReader.h"
+#include "VnGifTgaApi.h"
 
 #define VN_EXPORT extern "C" __declspec(dllexport)
 
@@ -212,8 +214,8 @@ VN_EXPORT DWORD* WINAPI GetNextRawFrameData(HANDLE handle)
 // The next frame as a bitmap of its own size with its colour table as a palette. Nonzero
 // while a frame is delivered.
 VN_EXPORT int WINAPI GetNextImage(HANDLE handle, int* x, int* y, int* width, int* height,
-                                  HBITMAP* bitmap, int* delay, int* disposal, HPALETTE* palette,
-                                  int* transparent, int* transparentIndex)
+                                  HBITMAP* bitmap, int* transparent, int* transparentIndex,
+                                  HPALETTE* palette, int* disposal, int* delay)
 {
     if (bitmap)
         *bitmap = NULL;
@@ -272,3 +274,19 @@ VN_EXPORT int WINAPI GetTgaPixelDepth(HANDLE) { return 0; }
 VN_EXPORT void* WINAPI GetTgaGetImageData(HANDLE) { return NULL; }
 VN_EXPORT void* WINAPI GetTgaGetImagePalData(HANDLE) { return NULL; }
 VN_EXPORT void* WINAPI GetTgaGetImageAlphaData(HANDLE) { return NULL; }
+
+// Every GIF entry has the shape its public header gives.
+static_assert(std::is_same<decltype(&LoadGifFromMem), VnGifLoadFromMemFn>::value, "LoadGifFromMem");
+static_assert(std::is_same<decltype(&LoadGifFile), VnGifLoadFileFn>::value, "LoadGifFile");
+static_assert(std::is_same<decltype(&CloseGifHandle), VnGifCloseFn>::value, "CloseGifHandle");
+static_assert(std::is_same<decltype(&GetImageSize), VnGifImageSizeFn>::value, "GetImageSize");
+static_assert(std::is_same<decltype(&GetGlobalColorIndexTotal), VnGifColorTotalFn>::value,
+              "GetGlobalColorIndexTotal");
+static_assert(std::is_same<decltype(&GetGlobalColorIndexData), VnGifColorDataFn>::value,
+              "GetGlobalColorIndexData");
+static_assert(std::is_same<decltype(&GetNextRawFrameData), VnGifRawFrameFn>::value,
+              "GetNextRawFrameData");
+static_assert(std::is_same<decltype(&GetNextImage), VnGifNextImageFn>::value, "GetNextImage");
+static_assert(std::is_same<decltype(&Reset), VnGifResetFn>::value, "Reset");
+static_assert(std::is_same<decltype(&CreateCurrentBmp), VnGifCurrentBmpFn>::value,
+              "CreateCurrentBmp");

@@ -23,6 +23,7 @@ typedef BOOL(WINAPI* GifSizeFn)(HANDLE, int*, int*, COLORREF*);
 typedef int(WINAPI* GifTotalFn)(HANDLE, WORD*);
 typedef BOOL(WINAPI* GifDataFn)(HANDLE, BYTE*, int);
 typedef DWORD*(WINAPI* GifRawFn)(HANDLE);
+// x, y, width, height, bitmap, transparent flag, transparent index, palette, disposal, delay.
 typedef int(WINAPI* GifImageFn)(HANDLE, int*, int*, int*, int*, HBITMAP*, int*, int*, HPALETTE*, int*, int*);
 typedef HBITMAP(WINAPI* GifCurrentFn)(HANDLE);
 
@@ -233,6 +234,54 @@ TEST_F(CodecDlls, GifRawFramesBelongToTheCaller)
     EXPECT_TRUE(close(h));
 }
 
+TEST_F(CodecDlls, GifFrameValuesComeInTheirOrder)
+{
+    ASSERT_TRUE(gif);
+    auto openFile = Entry<GifOpenFileFn>(gif, "LoadGifFile");
+    auto close = Entry<GifCloseFn>(gif, "CloseGifHandle");
+    auto image = Entry<GifImageFn>(gif, "GetNextImage");
+    ASSERT_TRUE(openFile && close && image);
+    struct Row
+    {
+        const char* file;
+        int frame;
+        int x, y, width, height, transparent, index, disposal, delay;  // index -1: not checked
+    } rows[] = {
+        {"testpics\\anim3.gif", 0, 0, 0, 4, 2, 0, -1, 1, 100},
+        {"testpics\\anim3.gif", 1, 1, 0, 2, 1, 0, -1, 2, 200},
+        {"testpics\\anim3.gif", 2, 2, 1, 2, 1, 0, -1, 3, 300},
+        {"testpics\\trans_key.gif", 0, 0, 0, 3, 1, 1, 2, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.file << " frame " << r.frame);
+        HANDLE h = openFile(r.file);
+        ASSERT_TRUE(h != NULL);
+        int v[8] = {-7, -7, -7, -7, -7, -7, -7, -7};
+        HBITMAP bmp = NULL;
+        HPALETTE pal = NULL;
+        for (int i = 0; i <= r.frame; i++) {
+            DeleteObject(bmp);
+            DeleteObject(pal);
+            ASSERT_TRUE(
+                image(h, &v[0], &v[1], &v[2], &v[3], &bmp, &v[4], &v[5], &pal, &v[6], &v[7]));
+        }
+        EXPECT_EQ(v[0], r.x);
+        EXPECT_EQ(v[1], r.y);
+        EXPECT_EQ(v[2], r.width);
+        EXPECT_EQ(v[3], r.height);
+        EXPECT_EQ(v[4], r.transparent);
+        if (r.index >= 0)
+            EXPECT_EQ(v[5], r.index);
+        EXPECT_EQ(v[6], r.disposal);
+        EXPECT_EQ(v[7], r.delay);
+        EXPECT_TRUE(bmp != NULL && GetObjectType(bmp) == OBJ_BITMAP);
+        EXPECT_TRUE(pal != NULL && GetObjectType(pal) == OBJ_PAL);
+        DeleteObject(bmp);
+        DeleteObject(pal);
+        close(h);
+    }
+}
+
 TEST_F(CodecDlls, GifImagesAndFiles)
 {
     ASSERT_TRUE(gif);
@@ -249,7 +298,7 @@ TEST_F(CodecDlls, GifImagesAndFiles)
     int x, y, w, ht, delay, disposal, trans, index;
     HBITMAP bmp;
     HPALETTE pal;
-    ASSERT_TRUE(image(h, &x, &y, &w, &ht, &bmp, &delay, &disposal, &pal, &trans, &index));
+    ASSERT_TRUE(image(h, &x, &y, &w, &ht, &bmp, &trans, &index, &pal, &disposal, &delay));
     EXPECT_EQ(w, 4);
     EXPECT_EQ(ht, 2);
     EXPECT_EQ(delay, 100);
@@ -260,7 +309,7 @@ TEST_F(CodecDlls, GifImagesAndFiles)
     DeleteObject(bmp);
     DeleteObject(pal);
     // the second frame coloured by its local table
-    ASSERT_TRUE(image(h, &x, &y, &w, &ht, &bmp, &delay, &disposal, &pal, &trans, &index));
+    ASSERT_TRUE(image(h, &x, &y, &w, &ht, &bmp, &trans, &index, &pal, &disposal, &delay));
     px = BitmapPixels(bmp, &bw, &bh);
     EXPECT_EQ(px, std::vector<DWORD>(2, 0x00FF00));
     DeleteObject(bmp);
@@ -277,7 +326,7 @@ TEST_F(CodecDlls, GifImagesAndFiles)
     h = open(bytes.data(), int(bytes.size()), 1);
     ASSERT_TRUE(h != NULL);   // the screen is whole; the cut frames are not delivered
     int frames = 0;
-    while (image(h, &x, &y, &w, &ht, &bmp, &delay, &disposal, &pal, &trans, &index)) {
+    while (image(h, &x, &y, &w, &ht, &bmp, &trans, &index, &pal, &disposal, &delay)) {
         frames++;
         DeleteObject(bmp);
         DeleteObject(pal);

@@ -88,8 +88,8 @@ HBITMAP DecodeGifFirstFrame(const BYTE* bytes, int length, HPALETTE* palette, in
         return NULL;
     int x, y, delay, disposal, transparent, index;
     HBITMAP bitmap = NULL;
-    if (!decoder.GetNextImage(&x, &y, width, height, &bitmap, &delay, &disposal, palette,
-                              &transparent, &index)) {
+    if (!decoder.GetNextImage(&x, &y, width, height, &bitmap, &transparent, &index, palette,
+                              &disposal, &delay)) {
         if (bitmap)
             DeleteObject(bitmap);
         if (*palette)

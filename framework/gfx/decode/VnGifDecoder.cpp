@@ -2,6 +2,7 @@
 #include "VnGifDecoder.h"
 
 #include "CodecLibrary.h"
+#include "VnGifTgaApi.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ const char* const kTgaEntries[] = {
     "GetTgaHeight", "GetTgaPalNum", "GetTgaPixelDepth", "GetTgaGetImageData",
     "GetTgaGetImagePalData", "GetTgaGetImageAlphaData", NULL};
 
-typedef HANDLE(WINAPI* OpenMemFn)(const BYTE*, int, int);
-typedef HANDLE(WINAPI* OpenFileFn)(const char*);
-typedef BOOL(WINAPI* CloseFn)(HANDLE);
-typedef BOOL(WINAPI* SizeFn)(HANDLE, int*, int*, COLORREF*);
-typedef int(WINAPI* TotalFn)(HANDLE, WORD*);
-typedef BOOL(WINAPI* DataFn)(HANDLE, BYTE*, int);
-typedef DWORD*(WINAPI* RawFn)(HANDLE);
-typedef int(WINAPI* ImageFn)(HANDLE, int*, int*, int*, int*, HBITMAP*, int*, int*, HPALETTE*, int*, int*);
+typedef VnGifLoadFromMemFn OpenMemFn;
+typedef VnGifLoadFileFn OpenFileFn;
+typedef VnGifCloseFn CloseFn;
+typedef VnGifImageSizeFn SizeFn;
+typedef VnGifColorTotalFn TotalFn;
+typedef VnGifColorDataFn DataFn;
+typedef VnGifRawFrameFn RawFn;
+typedef VnGifNextImageFn ImageFn;
 
 template <class F> F Bound(const char* name)
 {
@@ -113,11 +114,12 @@ DWORD* CVnGifDecoder::GetNextRawFrameData()
     return fn ? fn(m_handle) : NULL;
 }
 
-int CVnGifDecoder::GetNextImage(int* x, int* y, int* width, int* height, HBITMAP* bitmap, int* delay,
-                                int* disposal, HPALETTE* palette, int* transparent, int* transparentIndex)
+int CVnGifDecoder::GetNextImage(int* x, int* y, int* width, int* height, HBITMAP* bitmap,
+                                int* transparent, int* transparentIndex, HPALETTE* palette,
+                                int* disposal, int* delay)
 {
     ImageFn fn = m_handle ? Bound<ImageFn>("GetNextImage") : NULL;
-    return fn ? fn(m_handle, x, y, width, height, bitmap, delay, disposal, palette, transparent,
-                   transparentIndex)
+    return fn ? fn(m_handle, x, y, width, height, bitmap, transparent, transparentIndex, palette,
+                   disposal, delay)
               : 0;
 }

@@ -26,8 +26,9 @@ public:
     // 12, index rows 13); record, rows (process heap) and palette become the caller's.
     DWORD* GetNextRawFrameData();
     // Nonzero while a frame is delivered: its bitmap and palette (or NULL) are the caller's.
-    int GetNextImage(int* x, int* y, int* width, int* height, HBITMAP* bitmap, int* delay,
-                     int* disposal, HPALETTE* palette, int* transparent, int* transparentIndex);
+    // The transparent index is the value a caller presets to -1; delay in ms.
+    int GetNextImage(int* x, int* y, int* width, int* height, HBITMAP* bitmap, int* transparent,
+                     int* transparentIndex, HPALETTE* palette, int* disposal, int* delay);
     BOOL IsOpen() const { return m_handle != NULL; }
 
 private:
