@@ -79,7 +79,7 @@ BOOL CGameApp::InitInstance()
 
     LoadSettings();
     m_pMainWnd = &dlg;
-    if (dlg.DoModal() != -1)
+    if (dlg.DoModal() != -1 && !dlg.StartFailed())
         m_nExitCode = 0;
     return FALSE;
 }

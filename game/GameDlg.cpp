@@ -13,6 +13,7 @@
 #include "MusicPlayer.h"
 #include "ODMsgDlg.h"
 #include "ODTheme.h"
+#include "SkinValues.h"
 #include "VnFileVersion.h"
 #include "VnMsgBox.h"
 #include "VnResource.h"
@@ -121,7 +122,7 @@ BOOL CGameDlg::OnInitDialog()
     if (slash)
         *slash = 0;
     if (!slash || !StartControls(folder)) {
-        PostMessage(WM_CLOSE);
+        FailStart(NULL);  // the control library has said which file it misses
         return TRUE;
     }
     StartMusicPlayer(folder, m_hWnd);
@@ -137,7 +138,9 @@ BOOL CGameDlg::OnInitDialog()
     target = &view.m_back;
 
     if (!LoadSkin("skin.vnr")) {
-        PostMessage(WM_CLOSE);
+        CString text;
+        text.Format("无法载入皮肤文件 skin.vnr：%s 缺失或已损坏。", SkinFailure());
+        FailStart(text);
         return FALSE;
     }
     const int width = view.m_bkbmp.GetWidth(), height = view.m_bkbmp.GetHeight();
@@ -222,6 +225,19 @@ void CGameDlg::CreatePortraitFrames()
         portraitCount++;
         view.SetExpression(v, 0);
     }
+}
+
+void CGameDlg::FailStart(LPCSTR text)
+{
+    startFailed = TRUE;
+    if (splash) {
+        splash->DestroyWindow();
+        delete splash;
+        splash = NULL;
+    }
+    if (text)
+        ShowMsgBox(text, MB_OK | MB_ICONSTOP, 0);
+    PostMessage(WM_CLOSE);
 }
 
 BOOL CGameDlg::StartControls(LPCSTR folder)

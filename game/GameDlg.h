@@ -75,6 +75,9 @@ public:
     void ChoosePet();
     // The settings dialog; on OK the music follows the new setting.
     void OpenSettings();
+    // TRUE when set-up stopped on a file the table cannot do without; the process then ends
+    // with a failure code.
+    BOOL StartFailed() const { return startFailed; }
 
 // Skin (GameDlgSkin.cpp): the skin file; the skin buttons (GameDlgInput.cpp)
     BOOL LoadSkin(LPCSTR path);
@@ -289,6 +292,10 @@ private:
     void DrawOrderPictures();
     void CreatePortraitFrames();
     BOOL StartControls(LPCSTR folder);   // the control library with the theme; FALSE when it fails
+    // Set-up stops on a file it needs: the loading window goes, text (when given) is shown in a
+    // box, and the table closes with StartFailed set.
+    void FailStart(LPCSTR text);
+    BOOL startFailed = FALSE;            // set-up stopped on a missing or damaged file
     void Minimise();
     BOOL CloseRefused();
     // GameDlgLaunch.cpp
