@@ -55,6 +55,25 @@ private:
     int* m_focus;
 };
 
+// Sets the window's own bar without drawing it and answers TRUE when that left the bar's
+// picture as it was (the thumb on the same pixels, the same parts and states): a page of a long
+// list moves the thumb by less than a pixel, and drawing a themed bar costs more than painting
+// the rows. FALSE when the picture changed or could not be compared; the caller then sets the
+// bar again with drawing.
+BOOL SetOwnBarQuietly(HWND wnd, int bar, SCROLLINFO* info)
+{
+    const LONG object = bar == SB_VERT ? OBJID_VSCROLL : bar == SB_HORZ ? OBJID_HSCROLL : 0;
+    SCROLLBARINFO before, after;
+    memset(&before, 0, sizeof before);
+    before.cbSize = sizeof before;
+    if (object == 0 || !::GetScrollBarInfo(wnd, object, &before))
+        return FALSE;
+    ::SetScrollInfo(wnd, bar, info, FALSE);
+    memset(&after, 0, sizeof after);
+    after.cbSize = sizeof after;
+    return ::GetScrollBarInfo(wnd, object, &after) && memcmp(&before, &after, sizeof before) == 0;
+}
+
 int ExtraHeightOf(int display, void* context)
 {
     CODListCtrl* list = (CODListCtrl*)context;
@@ -90,7 +109,7 @@ void CODListCtrl::SetBarInfo(int bar, SCROLLINFO* info)
     const BOOL redraw = m_scrollRedraw && IsShowing();
     if (CSBContainerWnd* c = ContainerOf(m_hWnd))
         c->SetScrollInfo(bar, info, redraw);
-    else
+    else if (!redraw || !SetOwnBarQuietly(m_hWnd, bar, info))
         ::SetScrollInfo(m_hWnd, bar, info, redraw);
 }
 

@@ -324,3 +324,38 @@ TEST(ListPaint, ABorderedListHasASunkenEdge)
     EXPECT_TRUE(Near(p.At(20, p.height - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT))) << std::hex
                                                                                    << p.At(20, p.height - 1);
 }
+
+// A step that leaves the thumb where it was does not draw the window's own bar again; every
+// step must still leave the bar as a full redraw would show it.
+TEST(ListPaint, TheOwnScrollBarShowsEveryStep)
+{
+    PaintFixture f;
+    f.Rows(600);  // a line moves the thumb by less than a pixel
+    f.list.UpdateWindow();
+    struct Step
+    {
+        const char* what;
+        int code;   // WM_VSCROLL code, or -1: 300 rows more (a smaller thumb)
+        int times;
+    } steps[] = {
+        {"lines down", SB_LINEDOWN, 40},
+        {"pages down", SB_PAGEDOWN, 6},
+        {"rows added", -1, 1},
+        {"lines up", SB_LINEUP, 25},
+        {"bottom", SB_BOTTOM, 1},
+        {"top", SB_TOP, 1},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.times; ++i) {
+            SCOPED_TRACE(testing::Message() << s.what << " " << i);
+            if (s.code < 0)
+                f.Rows(300);
+            else
+                ::SendMessage(f.list.m_hWnd, WM_VSCROLL, (WPARAM)s.code, 0);
+            f.list.UpdateWindow();
+            const Picture shown = WindowPixels(f.list.m_hWnd);
+            ::RedrawWindow(f.list.m_hWnd, NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+            ASSERT_TRUE(SamePicture(WindowPixels(f.list.m_hWnd), shown, 0, "listctrl-own-bar"));
+        }
+    }
+}
