@@ -37,6 +37,7 @@ public:
     ~CODHeaderCtrl() override;
 
     // Operations
+    // The sort column is a header item (index), -1 none.
     void SetSortColumn(int column, BOOL ascending);
     int GetSortColumn(BOOL* ascending) const;
     void ShowSortArrow(BOOL show, BOOL redraw);
@@ -139,7 +140,7 @@ private:
     UINT m_downFlags;            // key flags of the last button message
     CPoint m_downPoint;          // client point of the press
     BOOL m_sortAscending;
-    int m_sortColumn;            // -1 none
+    int m_sortColumn;            // header item with the arrow, -1 none
     CArray<ODHeaderItemEx, const ODHeaderItemEx&> m_itemsEx;  // one per column, in column order
     COLORREF m_arrowColor1;      // right edge and bottom of the sort arrow
     COLORREF m_arrowColor2;      // left edge

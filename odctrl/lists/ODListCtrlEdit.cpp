@@ -365,8 +365,10 @@ BOOL CODListCtrl::SortItems(int col, BOOL ascending)
 {
     if (IsVirtual() || !IsColumnValid(col))
         return FALSE;
+    // The header keeps its sort column as a header item, the number its arrow, a deletion and a
+    // click use.
     if (m_header.m_hWnd != NULL)
-        m_header.SetSortColumn(col, ascending);
+        m_header.SetSortColumn(HeaderItemOf(col), ascending);
     if (IsTree()) {
         ODListTreeNode* focus = m_focusRow >= 0 ? GetRowNode(MapRowIndex(m_focusRow)) : NULL;
         SortChildren(col, &m_root, ascending, TRUE);

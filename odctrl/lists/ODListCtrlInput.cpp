@@ -809,7 +809,7 @@ LRESULT CODListCtrl::OnHeaderNotify(NMHDR* nm)
         if (NotifyParent(&rec.hdr) != 0 || IsVirtual() || (m_style & ODLCS_NOSORT))
             return 0;
         BOOL ascending = TRUE;
-        if (m_header.GetSortColumn(&ascending) == col)
+        if (m_header.GetSortColumn(&ascending) == item)
             ascending = !ascending;
         else
             ascending = TRUE;

@@ -672,7 +672,7 @@ BOOL CODListCtrl::DeleteColumn(int col)
         return FALSE;
     RemoveFirstColumnExtraWidth();
     BOOL ascending = FALSE;
-    const int sort = m_header.GetSortColumn(&ascending);
+    const int sort = m_header.GetSortColumn(&ascending);  // a header item: the later ones move down
     if (sort == item)
         m_header.SetSortColumn(-1, ascending);
     else if (sort > item)

@@ -17,6 +17,7 @@
 #include "ODListEdit.h"
 #include "tvkit/MsgSeq.h"
 #include "tvkit/MsgSeqAfx.h"
+#include "tvkit/Pixels.h"
 #include "ListsTestUtil.h"
 
 using namespace tvkit;
@@ -431,6 +432,93 @@ TEST(ListInput, HeaderClicksSortAscendingThenDescending)
     f.vetoCodes = {ODLVN_COLUMNCLICK};
     clickHeader();
     EXPECT_EQ(f.Order(), "012345");
+}
+
+namespace
+{
+// The header item that shows the sort arrow (-1 none): the item whose pixels change when the
+// arrow is hidden.
+int ArrowItem(HWND header, CODHeaderCtrl* control)
+{
+    ::UpdateWindow(header);
+    const Picture shown = WindowPixels(header);
+    control->ShowSortArrow(FALSE, TRUE);
+    ::UpdateWindow(header);
+    const Picture hidden = WindowPixels(header);
+    control->ShowSortArrow(TRUE, TRUE);
+    ::UpdateWindow(header);
+    if (shown.pixels.empty() || shown.width != hidden.width || shown.height != hidden.height)
+        return -2;
+    const int count = (int)::SendMessage(header, HDM_GETITEMCOUNT, 0, 0);
+    for (size_t i = 0; i < shown.pixels.size(); ++i) {
+        if (shown.pixels[i] == hidden.pixels[i])
+            continue;
+        const int x = (int)(i % (size_t)shown.width);
+        for (int item = 0; item < count; ++item) {
+            RECT r;
+            if (::SendMessage(header, HDM_GETITEMRECT, item, (LPARAM)&r) && x >= r.left && x < r.right)
+                return item;
+        }
+        return -2;
+    }
+    return -1;
+}
+}  // namespace
+
+// Deleting a column before, at or after the sorted one: the arrow stays on the sorted column
+// (none when it went), and clicking that column again sorts the other way.
+TEST(ListInput, TheSortColumnSurvivesDeletingAColumn)
+{
+    struct Case
+    {
+        const char* what;
+        int deleted;        // column number
+        int sortedItem;     // header item of column 1 afterwards, -1 gone
+    } cases[] = {
+        {"before", 0, 0},
+        {"at", 1, -1},
+        {"after", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputFixture f;
+        const char* third = "cadbfe";  // column 2: ascending rows 1 3 0 2 5 4
+        for (int i = 0; i < 6; ++i)
+            f.list.SetItemText(i, 2, std::string(1, third[i]).c_str());
+        HWND header = f.Header();
+        ASSERT_NE(header, (HWND)NULL);
+        auto clickColumn = [&](int col) {
+            const int count = (int)::SendMessage(header, HDM_GETITEMCOUNT, 0, 0);
+            for (int item = 0; item < count; ++item) {
+                HDITEMA hd;
+                memset(&hd, 0, sizeof hd);
+                hd.mask = HDI_LPARAM;
+                ::SendMessage(header, HDM_GETITEMA, item, (LPARAM)&hd);
+                if ((int)hd.lParam != col)
+                    continue;
+                RECT r;
+                ::SendMessage(header, HDM_GETITEMRECT, item, (LPARAM)&r);
+                const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                ::SendMessage(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+                ::SendMessage(header, WM_LBUTTONUP, 0, at);
+                InputFixture::Pump();
+                return;
+            }
+            ADD_FAILURE() << "no header item for column " << col;
+        };
+        clickColumn(1);
+        ASSERT_EQ(f.Order(), "543210");
+        ASSERT_EQ(ArrowItem(header, f.list.GetHeader()), 1);
+        ASSERT_TRUE(f.list.DeleteColumn(c.deleted));
+        EXPECT_EQ(ArrowItem(header, f.list.GetHeader()), c.sortedItem);
+        const int other = c.deleted == 1 ? 2 : 1;  // the column clicked twice now
+        clickColumn(other);
+        EXPECT_EQ(f.Order(), other == 1 ? "012345" : "130254");  // column 1 toggles; column 2 starts ascending
+        clickColumn(other);
+        EXPECT_EQ(f.Order(), other == 1 ? "543210" : "452031");
+        const int item = c.deleted == 1 ? 1 : c.sortedItem;  // column 2 is item 1 once column 1 went
+        EXPECT_EQ(ArrowItem(header, f.list.GetHeader()), item);
+    }
 }
 
 TEST(ListInput, NoSortingWithTheNoSortStyle)
