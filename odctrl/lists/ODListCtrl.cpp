@@ -79,15 +79,15 @@ void DeleteStrip(CImageStrip*& strip)
     }
 }
 
-// Copies the theme picture number id into surface; nothing for 0 or a missing picture.
+// Copies the theme picture number id into surface; 0 or a missing picture leaves it empty.
 void LoadThemeSurface(int id, CSurface16* surface)
 {
-    if (id == 0 || surface == NULL)
+    if (surface == NULL)
         return;
-    HBITMAP bitmap = ODLoadImageById((UINT)id, "VnImage");
+    HBITMAP bitmap = id != 0 ? ODLoadImageById((UINT)id, "VnImage") : NULL;
+    surface->Free();
     if (bitmap == NULL)
         return;
-    surface->Free();
     surface->FromHBITMAP(bitmap);
     ::DeleteObject(bitmap);
 }
@@ -339,10 +339,13 @@ void CODListCtrl::ApplyTheme()
 void CODListCtrl::LoadThemePictures()
 {
     const ODListCtrlDefaults& d = g_odListCtrlDefaults;
-    if (d.BkImageID != 0) {
-        HBITMAP bitmap = ODLoadImageById((UINT)d.BkImageID, "VnImage");
-        if (bitmap != NULL)
-            SetBkImage(bitmap);
+    HBITMAP bitmap = d.BkImageID != 0 ? ODLoadImageById((UINT)d.BkImageID, "VnImage") : NULL;
+    if (bitmap != NULL) {
+        SetBkImage(bitmap);
+    } else if (m_bkImage.HasPixels()) {
+        m_bkImage.Free();
+        m_bkWidth = m_bkHeight = 0;
+        RebuildPalette(NULL);
     }
     LoadThemeSurface(d.TopLeftImageID, m_headerTopLeft);
     LoadThemeSurface(d.LeftImageID, m_headerLeft);
@@ -423,13 +426,21 @@ BOOL CODListCtrl::SetBkImage(HBITMAP bitmap)
     m_bkImage.FromHBITMAP(bitmap);
     m_bkWidth = m_bkImage.GetWidth();
     m_bkHeight = m_bkImage.GetHeight();
+    RebuildPalette(bitmap);
+    ::DeleteObject(bitmap);
+    if (m_hWnd != NULL)
+        Invalidate();
+    return TRUE;
+}
 
-    // The palette: the palette colours and the picture's own colour table (8 bits or less).
+// The palette: the palette colours and the picture's own colour table (8 bits or less).
+void CODListCtrl::RebuildPalette(HBITMAP bitmap)
+{
     std::vector<PALETTEENTRY> entries;
     for (COLORREF c : m_paletteColors)
         entries.push_back({GetRValue(c), GetGValue(c), GetBValue(c), 0});
     DIBSECTION ds;
-    if (::GetObjectA(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBitsPixel <= 8) {
+    if (bitmap != NULL && ::GetObjectA(bitmap, sizeof ds, &ds) == sizeof ds && ds.dsBm.bmBitsPixel <= 8) {
         RGBQUAD table[256];
         HDC mem = ::CreateCompatibleDC(NULL);
         HGDIOBJ old = ::SelectObject(mem, bitmap);
@@ -439,7 +450,6 @@ BOOL CODListCtrl::SetBkImage(HBITMAP bitmap)
         for (UINT i = 0; i < n; ++i)
             entries.push_back({table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0});
     }
-    ::DeleteObject(bitmap);
     m_palette.DeleteObject();
     if (entries.size() > 256) {
         HDC screen = ::GetDC(NULL);
@@ -453,9 +463,6 @@ BOOL CODListCtrl::SetBkImage(HBITMAP bitmap)
         memcpy(lp->palPalEntry, entries.data(), entries.size() * sizeof(PALETTEENTRY));
         m_palette.CreatePalette(lp);
     }
-    if (m_hWnd != NULL)
-        Invalidate();
-    return TRUE;
 }
 
 void CODListCtrl::SetHeaderImages(BOOL deleteBitmaps, HBITMAP topLeft, HBITMAP left, HBITMAP top)

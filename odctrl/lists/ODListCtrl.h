@@ -370,6 +370,7 @@ protected:
     ODListRow* RowRecord(int row);     // the stored record of row (-1 the new-item row), NULL outside
     BOOL CreateHeader();
     void LoadThemePictures();
+    void RebuildPalette(HBITMAP picture);  // from the palette colours and picture (NULL none)
     void FreeTree();
     void MoveFocusInside();
     int HeaderItemOf(int col) const;   // header item of column col, -1 none

@@ -279,6 +279,24 @@ void CODListCtrl::DrawTreeLines(HDC hdc, const RECT& clip)
     }
 }
 
+namespace
+{
+// Tiles picture over band from the band's top-left, only where it meets clip.
+void TileSurface(HDC hdc, const CSurface16* picture, const RECT& band, const RECT& clip)
+{
+    const int w = picture != NULL ? picture->GetWidth() : 0, h = picture != NULL ? picture->GetHeight() : 0;
+    RECT r;
+    if (w <= 0 || h <= 0 || !::IntersectRect(&r, &band, &clip))
+        return;
+    ::SaveDC(hdc);
+    ::IntersectClipRect(hdc, r.left, r.top, r.right, r.bottom);
+    for (int y = band.top + (r.top - band.top) / h * h; y < r.bottom; y += h)
+        for (int x = band.left + (r.left - band.left) / w * w; x < r.right; x += w)
+            picture->DrawToDC(hdc, NULL, x, y);
+    ::RestoreDC(hdc, -1);
+}
+}  // namespace
+
 void CODListCtrl::DrawBackground(CDC* dc, const RECT& rect, COLORREF color)
 {
     HDC hdc = dc->GetSafeHdc();
@@ -302,6 +320,16 @@ void CODListCtrl::DrawBackground(CDC* dc, const RECT& rect, COLORREF color)
         for (int x = x0; x < area.right; x += w)
             m_bkImage.DrawToDC(hdc, NULL, x, y);
     ::RestoreDC(hdc, -1);
+    // The edge pictures stay just below the header whatever the scroll: the left one down the
+    // left edge, the top one along the top, the top-left one in the corner.
+    const RECT& rows = m_rowsRect;
+    const RECT left = {rows.left, rows.top, rows.left + m_headerLeft->GetWidth(), rows.bottom};
+    const RECT top = {rows.left, rows.top, rows.right, rows.top + m_headerTop->GetHeight()};
+    const RECT corner = {rows.left, rows.top, rows.left + m_headerTopLeft->GetWidth(),
+                         rows.top + m_headerTopLeft->GetHeight()};
+    TileSurface(hdc, m_headerLeft, left, area);
+    TileSurface(hdc, m_headerTop, top, area);
+    TileSurface(hdc, m_headerTopLeft, corner, area);
 }
 
 void CODListCtrl::DrawRow(CDC* dc, const RECT& rect, const RECT& clip, int display, ODLVITEM* row, BOOL odd)

@@ -13,6 +13,8 @@
 #include "ImageStrip.h"
 #include "ODListCtrl.h"
 #include "ODTheme.h"
+#include "ODThemeManager.h"
+#include "tvkit/Files.h"
 #include "tvkit/MsgSeq.h"
 #include "tvkit/Pixels.h"
 
@@ -358,4 +360,83 @@ TEST(ListPaint, TheOwnScrollBarShowsEveryStep)
             ASSERT_TRUE(SamePicture(WindowPixels(f.list.m_hWnd), shown, 0, "listctrl-own-bar"));
         }
     }
+}
+
+// A theme with a background picture and the three edge pictures: the edges are tiled just below
+// the header over the tiled background; a theme change back to pictures of 0 frees them all.
+TEST(ListPaint, EdgePicturesOverTheBackgroundUntilAThemeTakesThemAway)
+{
+    Theme();
+    const std::string ini = ProgramFolder() + "odctrls\\listctrl_edges.ini";
+    {
+        FILE* file = fopen(ini.c_str(), "wb");
+        ASSERT_TRUE(file != NULL);
+        fputs("[Resource]\r\nResFile=Skinvault.dll\r\n[ODListCtrl]\r\nBkImageID=140\r\n"
+              "TopLeftImageID=131\r\nLeftImageID=130\r\nTopImageID=120\r\n", file);
+        fclose(file);
+    }
+    ASSERT_EQ(1, ODThemeManager().Load(ini.c_str(), ODTHEME_INI));
+    ODListCtrlLoadDefaults();
+    const Picture back = BitmapPixels(ODLoadImageById(140, "VnImage"));
+    const Picture corner = BitmapPixels(ODLoadImageById(131, "VnImage"));
+    const Picture left = BitmapPixels(ODLoadImageById(130, "VnImage"));
+    const Picture top = BitmapPixels(ODLoadImageById(120, "VnImage"));
+    PaintFixture f;
+    // The default theme again, its pictures 0, before anything can fail.
+    ASSERT_EQ(1, ODThemeManager().Load("odctrls\\Tessavune_skn.ini", ODTHEME_INI));
+    ASSERT_GT(back.width, 0);
+    ASSERT_GT(corner.width, 0);
+    ASSERT_GT(left.width, 0);
+    ASSERT_GT(top.width, 0);
+    ASSERT_LT(corner.width, left.width + 40);
+
+    const Picture p = PrintClient(f.list.m_hWnd);
+    SavePicture(p, "listctrl-edges");
+    const RECT rows = f.list.GetRowsRect();
+    // The background tiles from the client's left and from the painted area's top (the rows'
+    // top: the header is left out).
+    auto backAt = [&](int x, int y) { return back.At(x % back.width, (y - rows.top) % back.height); };
+    auto differ = [](DWORD a, DWORD b) {
+        for (int shift : {0, 8, 16})
+            if (abs((int)((a >> shift) & 255) - (int)((b >> shift) & 255)) > 24)
+                return true;
+        return false;
+    };
+    struct Probe
+    {
+        const char* what;
+        const Picture* picture;  // the picture expected there
+        int x, y;                // client point
+        int px, py;              // the picture's pixel
+    };
+    std::vector<Probe> probes = {{"corner", &corner, rows.left, rows.top, 0, 0},
+                                 {"middle", &back, rows.left + 150, rows.top + 120, 0, 0}};
+    // Along each edge, far from the corner, a point where the edge and the background differ:
+    // an edge that is not drawn shows there.
+    for (int y = rows.bottom - 1; y > rows.top + 60; --y)
+        if (differ(left.At(1, (y - rows.top) % left.height), backAt(rows.left + 1, y))) {
+            probes.push_back({"left edge", &left, rows.left + 1, y, 1, (y - rows.top) % left.height});
+            break;
+        }
+    for (int x = rows.right - 1; x > rows.left + 100; --x)
+        if (differ(top.At((x - rows.left) % top.width, 1), backAt(x, rows.top + 1))) {
+            probes.push_back({"top edge", &top, x, rows.top + 1, (x - rows.left) % top.width, 1});
+            break;
+        }
+    ASSERT_EQ(probes.size(), 4u) << "the edge pictures look like the background everywhere";
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(probe.what);
+        const DWORD want = probe.picture == &back ? backAt(probe.x, probe.y) : probe.picture->At(probe.px, probe.py);
+        const COLORREF wantRef = RGB((want >> 16) & 255, (want >> 8) & 255, want & 255);
+        EXPECT_TRUE(Near(p.At(probe.x, probe.y), wantRef)) << std::hex << p.At(probe.x, probe.y) << " " << want;
+    }
+
+    ::SendMessage(f.list.m_hWnd, ODChangeThemeMsg(), 0, 0);
+    const Picture plain = PrintClient(f.list.m_hWnd);
+    const COLORREF background = f.list.GetColor(ODLC_BACKGROUND);
+    int pictured = 0;  // pixels of the rows area not in the background colour
+    for (int y = rows.top; y < rows.bottom; ++y)
+        for (int x = rows.left; x < rows.right; ++x)
+            pictured += Near(plain.At(x, y), background) ? 0 : 1;
+    EXPECT_EQ(pictured, 0);
 }
