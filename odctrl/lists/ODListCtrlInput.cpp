@@ -107,9 +107,13 @@ void CODListCtrl::SetBarInfo(int bar, SCROLLINFO* info)
     info->cbSize = sizeof *info;
     // While redrawing is off (WM_SETREDRAW) the window is not visible: the bar is drawn later.
     const BOOL redraw = m_scrollRedraw && IsShowing();
-    if (CSBContainerWnd* c = ContainerOf(m_hWnd))
+    if (CSBContainerWnd* c = ContainerOf(m_hWnd)) {
+        const BOOL vertShown = bar == SB_VERT && c->IsVertBarVisible();
         c->SetScrollInfo(bar, info, redraw);
-    else if (!redraw || !SetOwnBarQuietly(m_hWnd, bar, info))
+        // A vertical bar that went leaves the header to be drawn again.
+        if (vertShown && !c->IsVertBarVisible() && m_header.m_hWnd != NULL)
+            m_header.Invalidate();
+    } else if (!redraw || !SetOwnBarQuietly(m_hWnd, bar, info))
         ::SetScrollInfo(m_hWnd, bar, info, redraw);
 }
 

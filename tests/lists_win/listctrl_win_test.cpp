@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ODListCtrl.h"
+#include "SBContainerWnd.h"
 #include "ODTheme.h"
 #include "tvkit/MsgSeq.h"
 #include "tvkit/MsgSeqAfx.h"
@@ -415,6 +416,52 @@ TEST(ListCtrlWnd, ScrollBarsCatchUpWithRowsAddedWhileNotShowing)
         ASSERT_GT(si.nPage, 1u);
         ASSERT_LT(si.nPage, 40u);
         EXPECT_EQ(f.list.GetTopRow(), c.how == kReadWhileHidden ? 40 - (int)si.nPage : 0);
+    }
+}
+
+// In a scroll-bar container: the header is drawn again when the vertical bar goes, and only then
+// (the list clips its children: repainting the rows leaves the header alone).
+TEST(ListCtrlWnd, AVerticalBarThatGoesRepaintsTheHeader)
+{
+    struct Case
+    {
+        const char* what;
+        int deleted;   // rows deleted from the end of 40, -1 all at once
+        bool barGoes;
+    } cases[] = {
+        {"the bar stays", 1, false},
+        {"the bar goes", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestParent owner{600, 380, 400, 300};
+        CSBContainerWnd box;
+        RECT r = {10, 10, 310, 210};
+        ASSERT_TRUE(box.Create(r, CWnd::FromHandle(owner.hwnd()), 0, WS_CHILD | WS_VISIBLE));
+        RECT inside;
+        ::GetClientRect(box.m_hWnd, &inside);
+        CODListCtrl list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, inside, &box, 0));
+        box.m_child = &list;
+        list.InsertColumn(0, "Col", 0, 80);
+        for (int i = 0; i < 40; ++i)
+            list.InsertItem(i, "row", 0);
+        ::UpdateWindow(owner.hwnd());
+        ::RedrawWindow(owner.hwnd(), NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        ASSERT_TRUE(box.IsVertBarVisible());
+        HWND header = list.GetHeader()->m_hWnd;
+        ::ValidateRect(header, NULL);
+        if (c.deleted < 0)
+            list.DeleteAllItems();
+        else
+            for (int i = 0; i < c.deleted; ++i)
+                list.DeleteItem(list.GetItemCount() - 1);
+        EXPECT_EQ(!box.IsVertBarVisible(), c.barGoes);
+        if (c.barGoes)
+            EXPECT_UPDATE_REGION(header, ClientRect(header));
+        else
+            EXPECT_UPDATE_REGION(header);
+        list.DestroyWindow();
     }
 }
 
