@@ -2,8 +2,9 @@
 """A local table server for the game client: one table of up to four players and any number of
 spectators, on 127.0.0.1 only.
 
-  tableserver.py serve [--port 9000] [--players player1,player2] [options]
-        one table on the port; ends after --idle seconds without a byte from anybody
+  tableserver.py serve [--port 9000] [--chat-port 9100] [--players player1,...,player4] [options]
+        one table on the port and its chat server on the chat port; ends after --idle
+        seconds without a byte from anybody
   tableserver.py control DIR     (start | stop | run)
         for tests: a control port that makes tables on free ports (see Control below);
         DIR/tableserver.ini gets the control port. `start` runs it in the background,
@@ -26,16 +27,21 @@ What the table does
   free player), or when all are out: the winners finish, the results follow (winners +10
   for each loser, losers -10), and --back-delay seconds later every player goes back to
   his seat.
+  Chat: the table's chat server takes the log-in of a player's or spectator's chat control
+  by the name he is at the table with and relays every line to all of them with the
+  sender's name (the class Chat has its frames).
 
 Control (tests): one JSON object per line each way on the control port.
   table {players, seed, sequence (hex, 255 bytes), cells (hex, 224 bytes), ceiling, items,
-         item_every, drop_every, emergency, back_delay}  -> {port, table}
+         item_every, drop_every, emergency, back_delay, chat_port}  -> {port, chat_port, table}
   log {table, start}          messages the clients sent, from index start:
                               [{seat, name, id, extra, length, body (hex)}]
   next {table, start, seat, id, skip, timeout}   the first of them from index start on from
                               that seat, with that id, not in skip; waits; adds its index
   send {table, seat, msgs: [{id, extra, body (hex)}]}   frames to that seat's connection
   state {table}               {round, players: [{seat, name, status, team, score, board}]}
+  chat {table}                {members: [names logged in to the chat], lines: [{name, text (hex)}]}
+  chat_close {table}          ends every chat connection of the table
 """
 import argparse
 import json
@@ -64,6 +70,11 @@ GM_RESULT, GM_POP_SEQUENCE, GM_POP_ADDED, GM_SCORE = 0x8002D024, 0x8002D025, 0x8
 GM_ITEM_EFFECT_A, GM_ITEM_EFFECT_B, GM_FREEZE_VIEW = 0x8002D029, 0x8002D02B, 0x8002D02D
 GM_HEARTBEAT, GM_SEAT_STATUS, GM_ITEM_QUEUED = 0x2D02E, 0x8002D02F, 0x2D031
 GM_EMERGENCY, GM_EMERGENCY_STATE = 0x2D02A, 0x8002D032
+
+CHAT_LOGIN, CHAT_LINE, CHAT_ANSWER, CHAT_RELAYED = 1, 2, 0x81, 0x82
+CHAT_IN, CHAT_REFUSED = 1, 2
+CHAT_MAX_NAME, CHAT_MAX_TEXT = 19, 240
+CHAT_MAX_PAYLOAD = CHAT_MAX_NAME + 1 + CHAT_MAX_TEXT
 
 SEATED, READY, PLAYING, LOST, WON = 1, 2, 3, 4, 5
 ROWS, COLS, LOST_HEIGHT = 14, 8, 12
@@ -167,6 +178,110 @@ class Player:
         self.drops_pending = 0
 
 
+class Chat:
+    """The table's chat server: the chat controls of its players and spectators log in with
+    their names and every line goes to all of them, the sender's name with it. Frames are
+    u8 kind, u16 payload length (little-endian), payload: from a control 1 log-in (the name),
+    2 line (the text); to it 0x81 the log-in's answer (1 in, 2 refused), 0x82 name NUL text.
+    A frame longer than CHAT_MAX_PAYLOAD ends the connection; a line that is empty, too long or
+    holds a byte below 0x20 is dropped."""
+
+    def __init__(self, table, port):
+        self.table = table
+        self.members = []   # (name, Connection), logged in
+        self.lines = []     # (name, text) relayed, for the control's chat op
+        self.listen = netpeer.listener(port)
+        self.port = self.listen.getsockname()[1]
+        threading.Thread(target=self.accept_loop, daemon=True).start()
+
+    def accept_loop(self):
+        while True:
+            try:
+                sock, _ = self.listen.accept()
+            except OSError:
+                return
+            self.table.activity()
+            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            threading.Thread(target=self.serve, args=(sock,), daemon=True).start()
+
+    @staticmethod
+    def take(buf):
+        """(kind, payload, the rest) of the first whole frame in buf, or None while it is not
+        all there; OSError when its length is over the limit."""
+        if len(buf) < 3:
+            return None
+        kind, length = struct.unpack_from("<BH", buf)
+        if length > CHAT_MAX_PAYLOAD:
+            raise OSError("chat frame too long")
+        if len(buf) < 3 + length:
+            return None
+        return kind, buf[3:3 + length], buf[3 + length:]
+
+    @staticmethod
+    def frame(kind, payload):
+        return struct.pack("<BH", kind, len(payload)) + payload
+
+    @staticmethod
+    def is_text(data, most):
+        return 0 < len(data) <= most and all(b >= 0x20 for b in data)
+
+    def serve(self, sock):
+        conn = Connection(sock)
+        member, buf = None, b""
+        deadline = time.time() + LOGIN_SECONDS
+        try:
+            while True:
+                got = self.take(buf)
+                if got is None:
+                    # The sends' time-out is the socket's too: a silent chat only waits on.
+                    try:
+                        sock.settimeout(max(0.1, deadline - time.time()) if member is None else READ_SECONDS)
+                        data = sock.recv(4096)
+                    except socket.timeout:
+                        if member is None:
+                            return
+                        continue
+                    if not data:
+                        return
+                    buf += data
+                    self.table.activity()
+                    continue
+                kind, payload, buf = got
+                if member is None:
+                    with self.table.lock:
+                        ok = kind == CHAT_LOGIN and self.is_text(payload, CHAT_MAX_NAME) and \
+                            self.table.at_table(payload)
+                        conn.send(self.frame(CHAT_ANSWER, bytes([CHAT_IN if ok else CHAT_REFUSED])))
+                        if not ok:
+                            return
+                        member = (payload, conn)
+                        self.members.append(member)
+                elif kind != CHAT_LINE:
+                    return
+                elif self.is_text(payload, CHAT_MAX_TEXT):
+                    with self.table.lock:
+                        self.lines.append((member[0], payload))
+                        to = [c for _, c in self.members]
+                    out = self.frame(CHAT_RELAYED, member[0] + b"\0" + payload)
+                    for c in to:
+                        c.send(out)
+        except (OSError, struct.error):
+            pass
+        finally:
+            conn.close()
+            with self.table.lock:
+                if member in self.members:
+                    self.members.remove(member)
+
+    def close_all(self):
+        for _, c in list(self.members):
+            c.close()
+
+    def stop(self):
+        netpeer.close_listener(self.listen)
+        self.close_all()
+
+
 class Table:
     def __init__(self, settings, activity):
         s = settings
@@ -196,6 +311,7 @@ class Table:
         self.log = []
         self.listen = netpeer.listener(int(s.get("port", 0)))
         self.port = self.listen.getsockname()[1]
+        self.chat = Chat(self, int(s.get("chat_port", 0)))
         threading.Thread(target=self.accept_loop, daemon=True).start()
 
     @staticmethod
@@ -526,8 +642,14 @@ class Table:
                 return {"ok": False, "index": at, "error": "no message"}
             self.logged.wait(end - time.time())
 
+    def at_table(self, name):
+        """Whether a player or spectator of that name is connected (for the chat's log-in)."""
+        return any(p.conn and p.name == name for p in self.players.values()) or \
+            any(w[1] == name for w in self.watchers)
+
     def stop(self):
         netpeer.close_listener(self.listen)
+        self.chat.stop()
         for c in self.connections():
             c.close()
 
@@ -574,7 +696,7 @@ class Server:
         op = req.get("op")
         if op == "table":
             t = self.table(req)
-            return {"ok": True, "port": t.port, "table": len(self.tables) - 1}
+            return {"ok": True, "port": t.port, "chat_port": t.chat.port, "table": len(self.tables) - 1}
         t = self.tables[int(req["table"])]
         with t.lock:
             if op == "log":
@@ -583,6 +705,12 @@ class Server:
                 return t.next_message(req)
             if op == "state":
                 return dict(ok=True, **t.state())
+            if op == "chat":
+                return {"ok": True, "members": [n.decode("latin-1") for n, _ in t.chat.members],
+                        "lines": [{"name": n.decode("latin-1"), "text": x.hex()} for n, x in t.chat.lines]}
+            if op == "chat_close":
+                t.chat.close_all()
+                return {"ok": True}
             if op == "send":
                 data = b"".join(frame(int(m["id"]), bytes.fromhex(m.get("body", "")), int(m.get("extra", 0)))
                                 for m in req.get("msgs", []))
@@ -618,7 +746,9 @@ def main():
     ap.add_argument("mode", choices=("serve", "control"))
     ap.add_argument("rest", nargs="*")
     ap.add_argument("--port", type=int, default=9000)
-    ap.add_argument("--players", default="", help="names of seats 0, 1, ... separated by commas")
+    ap.add_argument("--players", default="player1,player2,player3,player4",
+                    help="names of seats 0, 1, ... separated by commas ('' takes any name)")
+    ap.add_argument("--chat-port", type=int, help="the table's chat server (default: --port + 100)")
     ap.add_argument("--idle", type=float, default=120, help="seconds without a byte before it ends")
     ap.add_argument("--seed", type=int, default=int(time.time()))
     ap.add_argument("--ceiling", type=int, default=0)
@@ -633,11 +763,12 @@ def main():
         return control_main(a.rest[0], a.rest[1], a.idle)
     server = Server(a.idle)
     players = [n.encode("cp936") for n in a.players.split(",") if n]
-    t = server.table({"port": a.port, "players": players, "seed": a.seed, "ceiling": a.ceiling,
+    chat_port = a.port + 100 if a.chat_port is None else a.chat_port
+    t = server.table({"port": a.port, "chat_port": chat_port, "players": players, "seed": a.seed, "ceiling": a.ceiling,
                       "rows": a.rows, "item_every": a.item_every, "drop_every": a.drop_every,
                       "back_delay": a.back_delay})
-    print("table server on %s:%d (players: %s); ends after %g s without traffic"
-          % (HOST, t.port, a.players or "any", a.idle), flush=True)
+    print("table server on %s:%d, its chat on port %d (players: %s); ends after %g s without traffic"
+          % (HOST, t.port, t.chat.port, a.players or "any", a.idle), flush=True)
     signal.signal(signal.SIGTERM, lambda *_: os._exit(0))
     while True:
         time.sleep(3600)

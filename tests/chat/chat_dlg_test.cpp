@@ -124,6 +124,43 @@ TEST_F(ChatPane, HoldsTheControlOverItsClientAreaAndShowsTheLines)
     dlg.DestroyWindow();
 }
 
+BOOL CALLBACK FindInput(HWND h, LPARAM lp)
+{
+    char cls[16];
+    if (::GetClassNameA(h, cls, sizeof cls) && lstrcmpiA(cls, "Edit") == 0 &&
+        !(::GetWindowLongA(h, GWL_STYLE) & ES_MULTILINE))
+        *reinterpret_cast<HWND*>(lp) = h;
+    return TRUE;
+}
+
+// Return in the control's input line passes the pane's dialog handling, which takes it for
+// the default button unless the line asks for it: the line goes to the control (with no chat
+// server, which refuses it with a line of its own) and the input is emptied.
+TEST_F(ChatPane, ReturnInTheInputLineReachesTheControlPastThePanesDialogKeys)
+{
+    CChatDlg dlg(&table);
+    ASSERT_TRUE(dlg.Create(IDD_CHAT_DIALOG, &table));
+    dlg.ShowWindow(SW_SHOW);
+    HWND input = nullptr;
+    ::EnumChildWindows(dlg.m_chat.GetSafeHwnd(), &FindInput, reinterpret_cast<LPARAM>(&input));
+    ASSERT_TRUE(input != nullptr);
+    ::SetWindowTextA(input, "hello");
+    ::SetFocus(input);
+    MSG key = {input, WM_KEYDOWN, VK_RETURN, 0x001C0001};
+    if (!dlg.PreTranslateMessage(&key)) {
+        ::TranslateMessage(&key);
+        ::DispatchMessageA(&key);
+    }
+    for (MSG m; ::PeekMessageA(&m, NULL, 0, 0, PM_REMOVE);)
+        if (!dlg.PreTranslateMessage(&m))
+            ::DispatchMessageA(&m);
+    const std::string lines = ChatLines(dlg.m_chat.GetSafeHwnd());
+    EXPECT_EQ(lines.substr(lines.rfind('\n') + 1), "[系统] 没有连上聊天服务器，这句话没有发出：hello") << lines;
+    EXPECT_EQ(::GetWindowTextLengthA(input), 0);
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "Return ended the pane as its default button";
+    dlg.DestroyWindow();
+}
+
 // The pane's control becomes the connection's chat control at the log-in: the score lists'
 // chat values reach it, until the pane's window goes.
 TEST_F(ChatPane, ScoreListsReachTheLoggedInControlWhileItsWindowLives)

@@ -153,8 +153,8 @@ TEST(ControlContainer, PassesEveryArgumentKindAndReturnsFailuresAsValues)
     EXPECT_TRUE(chat.SetLoginLabels((long)(LONG_PTR)labels, sizeof labels));
     labels[3] = 21;  // sizes that do not add up to the total
     EXPECT_FALSE(chat.SetLoginLabels((long)(LONG_PTR)labels, sizeof labels));
-    // The stand-in has no chat server: connecting and logging in fail honestly.
-    EXPECT_FALSE(chat.Connect());
+    // Connecting is under way once the host's look-up is; a log-in without a record fails.
+    EXPECT_TRUE(chat.Connect());
     EXPECT_FALSE(chat.Login(0, 0, "a", "b", NULL, 1, 0));
 
     struct Row
@@ -324,8 +324,8 @@ TEST(ChatLogin, HandsTheChatServerAndTheLoginRecordsToTheControl)
     strcpy(g_launchRecord.chatHost, "chat.example");
     g_launchRecord.chatPort = 9100;
     strcpy(g_launchRecord.name, "alice");
-    // The stand-in has no chat server behind it, so the log-in itself reports failure.
-    EXPECT_FALSE(LoginChatControl(&chat, 0, 0, NULL));
+    // A host by name: the log-in is on its way once its look-up is.
+    EXPECT_TRUE(LoginChatControl(&chat, 0, 0, NULL));
     CString host;
     short port = 0;
     chat.GetProperty(18, VT_BSTR, &host);

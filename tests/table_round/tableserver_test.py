@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The table server (tools/tableserver.py) against scripted clients on loopback: log-in and
 refusals, what is relayed to whom, the round from ready to the results and back to the seats,
-and messages that name another seat or do not fit, which are dropped."""
+four players in two teams, messages that name another seat or do not fit, which are dropped,
+and the table's chat server."""
 import os
 import socket
 import struct
@@ -79,6 +80,40 @@ class Client:
             self.sock.shutdown(socket.SHUT_RDWR)
         except OSError:
             pass
+        self.sock.close()
+
+
+class ChatClient:
+    """A chat control's connection to the table's chat server."""
+
+    def __init__(self, port, name=None):
+        self.sock = socket.create_connection(("127.0.0.1", port), timeout=3)
+        if name is not None:
+            self.send(ts.CHAT_LOGIN, name)
+
+    def send(self, kind, payload):
+        self.sock.sendall(struct.pack("<BH", kind, len(payload)) + payload)
+
+    def frame(self):
+        """(kind, payload) of the next frame, or None when the server closed the connection."""
+        try:
+            kind, length = struct.unpack("<BH", ts.netpeer.read_exact(self.sock, 3))
+            return kind, ts.netpeer.read_exact(self.sock, length)
+        except OSError:
+            return None
+
+    def quiet(self, seconds=0.3):
+        """Nothing arrives within `seconds` (a timeout, not a close)."""
+        self.sock.settimeout(seconds)
+        try:
+            self.sock.recv(1, socket.MSG_PEEK)
+            return False
+        except socket.timeout:
+            return True
+        finally:
+            self.sock.settimeout(3)
+
+    def close(self):
         self.sock.close()
 
 
@@ -300,6 +335,87 @@ class TableServerTest(unittest.TestCase):
         self.assertFalse(self.t.state()["players"][0]["connected"])
         again = self.join(b"alice", 0)
         self.assertEqual(again.reply[0], 1)
+
+
+    def test_four_players_in_two_teams_end_when_one_team_is_left(self):
+        self.table(players=["alice", "bob", "carol", "dave"], cells=full_cells(10).hex(), item_every=0,
+                   drop_every=0)
+        names = [b"alice", b"bob", b"carol", b"dave"]
+        players = [self.join(n, seat) for seat, n in enumerate(names)]
+        for seat, c in enumerate(players):
+            c.send(ts.GM_TEAM, words(seat, 1 + seat % 2))   # alice and carol A, bob and dave B
+        for seat, c in enumerate(players[:3]):
+            c.send(ts.GM_READY, words(seat, 0))
+        self.assertIsNone(players[0].wait(ts.GM_GAME_START, 0.3), "dave is not ready")
+        players[3].send(ts.GM_READY, words(3, 0))
+        for c in players:
+            self.assertIsNotNone(c.wait(ts.GM_GAME_START))
+        # Bob's board is lost: team B still has dave, so the round goes on; then dave's.
+        players[1].send(ts.GM_LAUNCH, launch(1, 90, 5, 11, 3))
+        for c in players:
+            self.assertEqual(c.wait(ts.GM_PLAYER_FINISHED)[2], words(1, 1))
+        self.assertIsNone(players[0].wait(ts.GM_PLAYER_FINISHED, 0.3))
+        self.assertIsNone(players[0].wait(ts.GM_RESULT, 0))
+        players[3].send(ts.GM_LAUNCH, launch(3, 90, 5, 11, 3))
+        for c in players:
+            self.assertEqual(c.wait(ts.GM_PLAYER_FINISHED)[2], words(3, 1))
+            won = {c.wait(ts.GM_PLAYER_FINISHED)[2], c.wait(ts.GM_PLAYER_FINISHED)[2]}
+            self.assertEqual(won, {words(0, 0), words(2, 0)})
+            # Winners +10 a loser; dave, out last, is third, bob fourth.
+            self.assertEqual(c.wait(ts.GM_RESULT)[2], words(20, -10, 20, -10) + words(1, 4, 1, 3))
+        self.assertEqual([p["score"] for p in self.t.state()["players"]], [20, -10, 20, -10])
+
+    def chat_table(self):
+        self.table()
+        self.alice, self.bob, self.eve = self.join(b"alice", 0), self.join(b"bob", 1), self.join(b"eve", 4)
+        chats = []
+        for name in (b"alice", b"eve"):
+            c = ChatClient(self.t.chat.port, name)
+            self.clients.append(c)
+            self.assertEqual(c.frame(), (ts.CHAT_ANSWER, bytes([ts.CHAT_IN])), name)
+            chats.append(c)
+        return chats
+
+    def test_chat_lines_go_to_the_players_and_spectators_with_the_name(self):
+        alice, eve = self.chat_table()
+        alice.send(ts.CHAT_LINE, "你好 all".encode("cp936"))
+        for c in (alice, eve):
+            self.assertEqual(c.frame(), (ts.CHAT_RELAYED, b"alice\0" + "你好 all".encode("cp936")))
+        eve.send(ts.CHAT_LINE, b"x" * ts.CHAT_MAX_TEXT)
+        self.assertEqual(alice.frame(), (ts.CHAT_RELAYED, b"eve\0" + b"x" * ts.CHAT_MAX_TEXT))
+        self.assertEqual([n for n, _ in self.t.chat.lines], [b"alice", b"eve"])
+        # A chat log-in by a name nobody is at the table with, or by a player whose game
+        # connection has gone, is refused; so is a line before the log-in.
+        self.bob.close()
+        time.sleep(0.2)
+        for name, first in ((b"mallory", ts.CHAT_LOGIN), (b"bob", ts.CHAT_LOGIN), (b"alice", ts.CHAT_LINE)):
+            with self.subTest(name=name, first=first):
+                c = ChatClient(self.t.chat.port)
+                self.clients.append(c)
+                c.send(first, name)
+                self.assertEqual(c.frame(), (ts.CHAT_ANSWER, bytes([ts.CHAT_REFUSED])))
+                self.assertIsNone(c.frame(), "the refused connection is closed")
+        self.assertTrue(alice.quiet(), "a refused log-in told the others something")
+
+    def test_chat_drops_bad_lines_and_ends_frames_that_do_not_fit(self):
+        alice, eve = self.chat_table()
+        dropped = [b"", b"x" * (ts.CHAT_MAX_TEXT + 1), b"two\nlines", b"\x1b[31m"]
+        for text in dropped:
+            alice.send(ts.CHAT_LINE, text)
+        alice.send(ts.CHAT_LINE, b"fine")
+        self.assertEqual(eve.frame(), (ts.CHAT_RELAYED, b"alice\0fine"), "a bad line was relayed")
+        # What ends a chat connection: a length over the limit (told before the payload), a
+        # frame of another kind. The table and the other chats go on.
+        for head in (struct.pack("<BH", ts.CHAT_LINE, ts.CHAT_MAX_PAYLOAD + 1), struct.pack("<BH", 7, 1) + b"x"):
+            with self.subTest(head=head.hex()):
+                c = ChatClient(self.t.chat.port, b"eve")
+                self.clients.append(c)
+                self.assertEqual(c.frame()[0], ts.CHAT_ANSWER)
+                c.sock.sendall(head)
+                self.assertIsNone(c.frame())
+        alice.send(ts.CHAT_LINE, b"still")
+        self.assertEqual(eve.frame(), (ts.CHAT_RELAYED, b"alice\0still"))
+        self.assertTrue(self.t.state()["players"][0]["connected"])
 
 
 if __name__ == "__main__":
