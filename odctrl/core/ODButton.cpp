@@ -87,15 +87,7 @@ CODButton::CODButton()
     for (int i = 0; i < ODBUTTON_COLORS; i++)
         m_colors[i].Init(DefaultColor(i));
     m_key[0] = m_key[1] = (COLORREF)-1;
-    memset(&m_font, 0, sizeof(m_font));
-    m_font.lfHeight = -14;
-    m_font.lfWeight = 400;
-    m_font.lfCharSet = 134;
-    m_font.lfOutPrecision = 3;
-    m_font.lfClipPrecision = 2;
-    m_font.lfQuality = 1;
-    m_font.lfPitchAndFamily = 2;
-    strcpy(m_font.lfFaceName, "宋体");
+    ODBuiltInFont(&m_font, -14);
 }
 
 CODButton::~CODButton()

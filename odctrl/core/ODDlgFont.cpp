@@ -1,4 +1,4 @@
-// Font lookup shared by the library's edit and static.
+// Font lookup shared by the library's edit and static, and the controls' built-in font.
 #include "ODDlgFont.h"
 
 #include <string.h>
@@ -12,6 +12,19 @@ BOOL FontOf(HWND window, LOGFONT* out)
 }
 
 }  // namespace
+
+void ODBuiltInFont(LOGFONT* f, LONG height)
+{
+    memset(f, 0, sizeof(*f));
+    f->lfHeight = height;
+    f->lfWeight = 400;
+    f->lfCharSet = 134;
+    f->lfOutPrecision = 3;
+    f->lfClipPrecision = 2;
+    f->lfQuality = 1;
+    f->lfPitchAndFamily = 2;
+    strcpy(f->lfFaceName, "宋体");
+}
 
 BOOL ODIsDialogWindow(HWND window)
 {

@@ -43,7 +43,8 @@ void RegisterEditClass()
     if (::GetClassInfoA(AfxGetInstanceHandle(), kClassName, &wc))
         return;
     memset(&wc, 0, sizeof(wc));
-    wc.style = CS_HREDRAW | CS_VREDRAW;
+    // Double clicks select all: the class must ask for them.
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     wc.lpfnWndProc = ::DefWindowProcA;
     wc.hInstance = AfxGetInstanceHandle();
     wc.hCursor = ::LoadCursor(NULL, IDC_ARROW);
@@ -55,23 +56,10 @@ void RegisterEditClass()
 
 bool KeyDown(int vk) { return (::GetKeyState(vk) & 0x8000) != 0; }
 
-void BuiltInFont(LOGFONT* f)
-{
-    memset(f, 0, sizeof(*f));
-    f->lfHeight = -12;
-    f->lfWeight = 400;
-    f->lfCharSet = 134;
-    f->lfOutPrecision = 3;
-    f->lfClipPrecision = 2;
-    f->lfQuality = 1;
-    f->lfPitchAndFamily = 2;
-    ODCopyText(f->lfFaceName, sizeof(f->lfFaceName), "宋体");
-}
-
 }  // namespace
 
 CODEdit::CODEdit()
-    : m_fontSet(FALSE), m_themeFont(FALSE), m_style(0), m_caretShown(FALSE), m_focused(FALSE), m_dragging(FALSE),
+    : m_fontSet(FALSE), m_style(0), m_caretShown(FALSE), m_focused(FALSE), m_dragging(FALSE),
       m_dragOrigin(0), m_scroll(0), m_glyphGap(1)
 {
     RegisterEditClass();
@@ -97,7 +85,7 @@ CODEdit::CODEdit()
     m_menuPaste.Init(d.MenuPaste);
     m_menuClear.Init(d.MenuClear);
     m_menuSelAll.Init(d.MenuSelAll);
-    BuiltInFont(&m_font);
+    ODBuiltInFont(&m_font, -12);
     int half = d.BorderWidth / 2;
     m_margin = (half < 1 ? 0 : half) + 2;
 }
@@ -177,29 +165,8 @@ void CODEdit::NotifyChange()
 void CODEdit::TakeDialogFont()
 {
     LOGFONT lf;
-    if (!m_fontSet && !m_themeFont && ODFindDialogFont(m_hWnd, &lf))
+    if (!m_fontSet && ODFindDialogFont(m_hWnd, &lf))
         m_font = lf;
-}
-
-// The theme's TextFont replaces the dialog font; a theme without a valid one gives it back.
-void CODEdit::ApplyThemeFont()
-{
-    if (m_fontSet)
-        return;
-    ODFontDesc desc;
-    if (ODParseFontDesc(m_fontDesc.value, &desc)) {
-        BuiltInFont(&m_font);
-        ODCopyText(m_font.lfFaceName, sizeof(m_font.lfFaceName), desc.face);
-        m_font.lfHeight = desc.height;
-        m_font.lfWeight = desc.weight;
-        m_font.lfCharSet = (BYTE)desc.charset;
-        m_themeFont = TRUE;
-    } else if (m_themeFont) {
-        m_themeFont = FALSE;
-        BuiltInFont(&m_font);
-        if (m_hWnd)
-            TakeDialogFont();
-    }
 }
 
 void CODEdit::SetLogFont(LOGFONT* font, BOOL repaint)
@@ -263,7 +230,6 @@ void CODEdit::ApplyTheme()
     m_bkImg.Apply(d.BkImg);
     m_pwdImg.Apply(d.PwdImg);
     m_fontDesc.Apply(d.TextFont);
-    ApplyThemeFont();
     m_menuCut.Apply(d.MenuCut);
     m_menuCopy.Apply(d.MenuCopy);
     m_menuPaste.Apply(d.MenuPaste);
@@ -423,9 +389,10 @@ void CODEdit::Copy()
     ::CloseClipboard();
 }
 
+// A password edit's selection goes without reaching the clipboard (Copy refuses it).
 void CODEdit::Cut()
 {
-    if (IsPassword() || IsReadOnly() || !m_edit.HasSel())
+    if (IsReadOnly() || !m_edit.HasSel())
         return;
     Copy();
     DeleteSel();
@@ -528,10 +495,8 @@ void CODEdit::OnKeyDown(UINT key, UINT repeat, UINT flags)
             Cut();
         break;
     }
-    // Cut and paste notify by themselves.
-    bool notified = (key == VK_DELETE && shift) || key == VK_INSERT || ((key == 'V' || key == 'X') && ctrl);
-    if (!notified)
-        Changed(before);
+    // Cut and paste have notified already; a key that changed the text notifies again.
+    Changed(before);
     CWnd::OnKeyDown(key, repeat, flags);
 }
 
@@ -822,15 +787,7 @@ void CODEdit::DrawPlainText(CDC* dc, RECT* rect)
     if (m_focused && m_caretShown) {
         SIZE size = {0, 0};
         ::GetTextExtentPoint32A(h, shown, m_edit.Caret() * unit, &size);
-        int x = size.cx + m_margin - m_scroll + rect->left;
-        HPEN pen = ::CreatePen(PS_SOLID, m_caretWidth.value, m_caretColor.value);
-        HGDIOBJ oldPen = ::SelectObject(h, pen);
-        int oldRop = ::SetROP2(h, R2_NOT);
-        ::MoveToEx(h, x, top, NULL);
-        ::LineTo(h, x, top + tm.tmHeight);
-        ::SetROP2(h, oldRop);
-        ::SelectObject(h, oldPen);
-        ::DeleteObject(pen);
+        DrawCaret(h, size.cx + m_margin - m_scroll + rect->left, rect);
     }
     ::RestoreDC(h, saved);
     ::SetBkMode(h, oldMode);
@@ -858,17 +815,27 @@ void CODEdit::DrawPasswordImages(CDC* dc, RECT* rect)
         RECT r = {x, top, x + s.cx, top + s.cy};
         m_pwdImage.Draw(dc, &r, 0);
     }
-    if (m_focused && m_caretShown) {
-        int x = x0 + m_edit.Caret() * cell;
-        HDC h = dc->GetSafeHdc();
-        HPEN pen = ::CreatePen(PS_SOLID, m_caretWidth.value, m_caretColor.value);
-        HGDIOBJ oldPen = ::SelectObject(h, pen);
-        int oldRop = ::SetROP2(h, R2_NOT);
-        int mid = (rect->top + rect->bottom) / 2, half = s.cy / 2 + m_glyphGap;
-        ::MoveToEx(h, x, mid - half, NULL);
-        ::LineTo(h, x, mid + half);
-        ::SetROP2(h, oldRop);
-        ::SelectObject(h, oldPen);
-        ::DeleteObject(pen);
-    }
+    if (m_focused && m_caretShown)
+        DrawCaret(dc->GetSafeHdc(), x0 + m_edit.Caret() * cell, rect);
+}
+
+// The caret: an inverting line of the caret width, as tall as the font, centred in rect as
+// the plain text is (password images too).
+void CODEdit::DrawCaret(HDC h, int x, const RECT* rect)
+{
+    HFONT font = ::CreateFontIndirectA(&m_font);
+    HGDIOBJ oldFont = ::SelectObject(h, font);
+    TEXTMETRICA tm;
+    ::GetTextMetricsA(h, &tm);
+    ::SelectObject(h, oldFont);
+    ::DeleteObject(font);
+    int top = rect->top + (rect->bottom - rect->top - tm.tmHeight) / 2;
+    HPEN pen = ::CreatePen(PS_SOLID, m_caretWidth.value, m_caretColor.value);
+    HGDIOBJ oldPen = ::SelectObject(h, pen);
+    int oldRop = ::SetROP2(h, R2_NOT);
+    ::MoveToEx(h, x, top, NULL);
+    ::LineTo(h, x, top + tm.tmHeight);
+    ::SetROP2(h, oldRop);
+    ::SelectObject(h, oldPen);
+    ::DeleteObject(pen);
 }

@@ -55,9 +55,11 @@ public:
     void Cut();
     void Paste();
     void SelectAll() { SetSel(0, -1); }
-    // The program's font: the theme's TextFont and the dialog font no longer replace it.
+    // The program's font: the dialog font no longer replaces it.
     void SetLogFont(LOGFONT* font, BOOL repaint);
     const LOGFONT& GetLogFont() const { return m_font; }
+    // The theme's TextFont as read; the font does not follow it.
+    const char* GetFontDesc() const { return m_fontDesc.value; }
     // The tooltip's text for the edit; the tooltip is made on the first text for a window.
     void SetTipText(const char* text);
     const CString& GetTipText() const { return m_tipText; }
@@ -109,7 +111,6 @@ protected:
 private:
     void InnerRect(RECT* out) const;
     void TakeDialogFont();
-    void ApplyThemeFont();
     void MakeTooltip();
     bool IsPassword() const { return (m_style & ES_PASSWORD) != 0; }
     bool IsReadOnly() const { return (GetSafeHwnd() ? GetStyle() : m_style) & ES_READONLY; }
@@ -121,6 +122,7 @@ private:
     int CaretPixel();
     void ScrollToCaret(bool right);
     void Changed(const std::string& before);
+    void DrawCaret(HDC h, int x, const RECT* rect);
 
     CODBkSaver m_bk;
     CODThemeProp<COLORREF> m_disabledText, m_text, m_disabledBkgnd, m_bkgnd, m_selText, m_selBkgnd, m_caretColor,
@@ -128,11 +130,10 @@ private:
     CODThemeProp<int> m_caretWidth, m_borderWidth, m_usePwdImg, m_bkMode;
     CODThemeText<8> m_pwdChar;
     CODThemeText<ODIMAGE_DESC_SIZE> m_bkImg, m_pwdImg;
-    CODThemeText<ODFONT_DESC_SIZE> m_fontDesc;  // TextFont: face,height[,weight[,charset]]
+    CODThemeText<ODFONT_DESC_SIZE> m_fontDesc;  // TextFont, kept as read
     CODThemeText<ODEDIT_MENU_TEXT_SIZE> m_menuCut, m_menuCopy, m_menuPaste, m_menuClear, m_menuSelAll;
     LOGFONT m_font;
     BOOL m_fontSet;      // the program set the font
-    BOOL m_themeFont;    // the font came from TextFont
     DWORD m_style;
     CODEditText m_edit;
     BOOL m_caretShown;

@@ -5,21 +5,9 @@
 #include <string.h>
 
 #include "ODBuffers.h"
+#include "ODDlgFont.h"
 
 namespace {
-
-void DefaultFont(LOGFONT* f)
-{
-    memset(f, 0, sizeof(*f));
-    f->lfHeight = -12;
-    f->lfWeight = 400;
-    f->lfCharSet = 134;
-    f->lfOutPrecision = 3;
-    f->lfClipPrecision = 2;
-    f->lfQuality = 1;
-    f->lfPitchAndFamily = 2;
-    ODCopyText(f->lfFaceName, sizeof(f->lfFaceName), "宋体");
-}
 
 void Outline(HDC dc, const RECT& r, COLORREF colour)
 {
@@ -183,7 +171,7 @@ CODMenu::CODMenu(BOOL autoDelete)
     m_itemEdgeMove.Init(d.ItemEdgeMoveColor);
     m_itemTextNormal.Init(d.ItemTextNormalColor);
     m_itemTextDisable.Init(d.ItemTextDisableColor);
-    DefaultFont(&m_font);
+    ODBuiltInFont(&m_font, -12);
     ResetLayout(2);
     BuildItemTable();
 }

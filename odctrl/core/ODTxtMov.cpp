@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "ODDlgFont.h"
 #include "ODTxtMovDefaults.h"
 
 namespace {
@@ -45,15 +46,7 @@ CODTxtMov::CODTxtMov()
     memset(m_colorSet, 0, sizeof m_colorSet);
     m_mouse.x = m_mouse.y = 0;
     SetRectEmpty(&m_lastRect);
-    memset(&m_font, 0, sizeof m_font);
-    m_font.lfHeight = -14;
-    m_font.lfWeight = 400;
-    m_font.lfCharSet = 134;
-    m_font.lfOutPrecision = 3;
-    m_font.lfClipPrecision = 2;
-    m_font.lfQuality = 1;
-    m_font.lfPitchAndFamily = 2;
-    strcpy(m_font.lfFaceName, "宋体");
+    ODBuiltInFont(&m_font, -14);
     ApplyDefaults();
 }
 

@@ -128,6 +128,105 @@ TEST(ODEdit, KeysAndCharactersNotifyTheParentOnlyWhenTheTextChanges)
     }
 }
 
+// The clipboard keys: a cut or paste that changes the text notifies the parent twice (the
+// command, then the key); a password edit's cut deletes its selection and leaves the clipboard.
+TEST(ODEdit, ClipboardKeysNotifyTwiceWhenTheyChangeTheText)
+{
+    struct Key { WPARAM key; bool shift, ctrl; };
+    const Key ctrlA = {'A', false, true}, ctrlX = {'X', false, true}, shiftDel = {VK_DELETE, true, false},
+              ctrlV = {'V', false, true}, shiftIns = {VK_INSERT, true, false};
+    struct Row {
+        const char* name;
+        DWORD style;
+        const char* text;  // typed, so that a password edit holds it too
+        std::vector<Key> keys;
+        int notifications;
+        const char* wantText;
+        const char* wantClipboard;  // "old" when untouched
+    } rows[] = {
+        {"ctrl+x", 0, "abc", {ctrlA, ctrlX}, 2, "", "abc"},
+        {"shift+delete", 0, "abc", {ctrlA, shiftDel}, 2, "", "abc"},
+        {"ctrl+v", 0, "ab", {ctrlV}, 2, "abold", "old"},
+        {"shift+insert", 0, "ab", {shiftIns}, 2, "abold", "old"},
+        {"ctrl+x without a selection", 0, "abc", {ctrlX}, 0, "abc", "old"},
+        {"read-only ctrl+x", ES_READONLY, "", {ctrlA, ctrlX}, 0, "", "old"},
+        {"password ctrl+x", ES_PASSWORD, "abc", {ctrlA, ctrlX}, 2, "", "old"},
+        {"password shift+delete", ES_PASSWORD, "abc", {ctrlA, shiftDel}, 2, "", "old"},
+        {"password ctrl+v", ES_PASSWORD, "ab", {ctrlV}, 0, "ab", "old"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditFixture f(row.style);
+        for (const char* c = row.text; *c; c++)
+            SendMessageA(f.edit.m_hWnd, WM_CHAR, (unsigned char)*c, 0);
+        PutClipboard("old", 4);
+        MsgRecorder rec;
+        QuietRecorder(rec);
+        rec.Flush();
+        rec.WatchControl(f.edit.m_hWnd);
+        rec.WatchParent(f.owner.hwnd());
+        MsgSeq expected;
+        for (const Key& k : row.keys) {
+            SetKeys(k.shift, k.ctrl);
+            SendMessageA(f.edit.m_hWnd, WM_KEYDOWN, k.key, 0);
+            expected.push_back({WM_KEYDOWN, sent | wparam | defwinproc, k.key});
+        }
+        SetKeys(false, false);
+        for (int i = 0; i < row.notifications; i++)
+            expected.push_back({WM_COMMAND, posted | parent | defwinproc | wparam | lparam, MAKEWPARAM(7, EN_CHANGE),
+                                (LPARAM)f.edit.m_hWnd});
+        rec.Flush();
+        EXPECT_SEQUENCE(rec, expected);
+        EXPECT_EQ(f.Text(), row.wantText);
+        EXPECT_EQ(ClipboardText(), row.wantClipboard);
+    }
+}
+
+// Two clicks of the real mouse on the edit select its whole text.
+TEST(ODEdit, ADoubleClickSelectsAll)
+{
+    EditFixture f;
+    SetWindowTextA(f.edit.m_hWnd, (std::string("ab ") + kZhongWen + " cd").c_str());
+    SetForegroundWindow(f.owner.hwnd());
+    POINT p = {30, 12};
+    ClientToScreen(f.edit.m_hWnd, &p);
+    SetCursorPos(p.x, p.y);
+    auto pump = [](int ms) {
+        DWORD end = GetTickCount() + (DWORD)ms;
+        do {
+            MSG m;
+            while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&m);
+                DispatchMessageA(&m);
+            }
+            Sleep(5);
+        } while ((int)(end - GetTickCount()) > 0);
+    };
+    pump(50);
+    MsgRecorder rec;
+    QuietRecorder(rec);
+    for (UINT m : {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_MOUSEACTIVATE, WM_CAPTURECHANGED, WM_TIMER})
+        rec.Ignore(m);
+    rec.Flush();
+    rec.WatchControl(f.edit.m_hWnd);
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    for (int click = 0; click < 2; click++) {
+        SendInput(2, in, sizeof(INPUT));
+        pump(40);
+    }
+    pump(100);
+    rec.Flush();
+    EXPECT_SEQUENCE(rec, {{WM_LBUTTONDOWN, posted | wparam, MK_LBUTTON},
+                          {WM_LBUTTONUP, posted},
+                          {WM_LBUTTONDBLCLK, posted | wparam, MK_LBUTTON},
+                          {WM_LBUTTONUP, posted}});
+    EXPECT_EQ(0, f.edit.Model().SelStart());
+    EXPECT_EQ(f.edit.Model().Length(), f.edit.Model().SelLength());
+}
+
 TEST(ODEdit, TextMessages)
 {
     EditFixture f;
@@ -320,9 +419,62 @@ TEST(ODEdit, ADragSelectsWholeCharactersAndTheSelectionIsDrawn)
     EXPECT_EQ(0, after);
 }
 
-// The theme's TextFont (face,height[,weight[,charset]]) replaces the dialog font; a value that
-// does not read leaves the dialog font; the program's own font outlasts a theme change.
-TEST(ODEdit, TheThemesTextFontReplacesTheDialogFontUnlessTheProgramSetOne)
+// The caret of a focused password edit is as tall as the font, drawn with password images
+// (a 4 x 2 picture a byte) as with the password character.
+TEST(ODEdit, ThePasswordCaretIsAsTallAsTheFont)
+{
+    ODEditDefaults saved = g_odEditDefaults;
+    for (int useImages : {1, 0}) {
+        SCOPED_TRACE(useImages ? "password images" : "password character");
+        g_odEditDefaults.UsePwdImg = useImages;
+        strcpy(g_odEditDefaults.PwdImg, "1,testpics\\anim3.gif");
+        EditFixture f(ES_PASSWORD, {10, 10, 210, 40});
+        f.edit.SetBkColor(RGB(255, 255, 255));
+        for (char c : std::string("abc"))
+            SendMessageA(f.edit.m_hWnd, WM_CHAR, (unsigned char)c, 0);
+        HDC dc = GetDC(f.edit.m_hWnd);
+        HFONT font = CreateFontIndirectA(&f.edit.GetLogFont());
+        HGDIOBJ old = SelectObject(dc, font);
+        TEXTMETRICA tm;
+        GetTextMetricsA(dc, &tm);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        ReleaseDC(f.edit.m_hWnd, dc);
+
+        SetForegroundWindow(f.owner.hwnd());
+        SetFocus(f.edit.m_hWnd);
+        Picture pic;
+        // The caret blinks every half second: take a picture while it shows.
+        for (int tries = 0; tries < 5; tries++) {
+            RedrawWindow(f.edit.m_hWnd, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+            pic = WindowPixels(f.edit.m_hWnd);
+            if (f.edit.IsCaretShown())
+                break;
+            Sleep(100);
+        }
+        ASSERT_TRUE(f.edit.IsCaretShown());
+        ASSERT_GT(pic.width, 0);
+        SavePicture(pic, useImages ? "odedit-password-caret-images.bmp" : "odedit-password-caret.bmp");
+        // The tallest run of dark pixels in one column, inside the frame.
+        int tallest = 0, top = 0;
+        for (int x = 2; x < pic.width - 2; x++)
+            for (int y = 2, run = 0; y < pic.height - 2; y++) {
+                DWORD p = pic.At(x, y);
+                run = ((p >> 16 & 255) < 60 && (p >> 8 & 255) < 60 && (p & 255) < 60) ? run + 1 : 0;
+                if (run > tallest) {
+                    tallest = run;
+                    top = y - run + 1;
+                }
+            }
+        EXPECT_EQ(tallest, tm.tmHeight);
+        EXPECT_EQ(top, 1 + (28 - tm.tmHeight) / 2);  // centred in the inner area (frame 1)
+    }
+    g_odEditDefaults = saved;
+}
+
+// The theme's TextFont is read as a text: whatever it holds, the edit keeps the dialog font
+// (or the program's own) and a theme change brings the new text without touching the font.
+TEST(ODEdit, TheThemesTextFontIsReadAndTheDialogFontStays)
 {
     ODEditDefaults saved = g_odEditDefaults;
     LOGFONT dialogFont;
@@ -331,29 +483,14 @@ TEST(ODEdit, TheThemesTextFontReplacesTheDialogFontUnlessTheProgramSetOne)
         EditFixture f;
         dialogFont = f.edit.GetLogFont();
     }
-    struct Row { const char* desc; bool themed; const char* face; LONG height, weight; BYTE charset; } rows[] = {
-        {"Arial,-15", true, "Arial", -15, 400, 134},
-        {"Courier New, 20, 700, 0", true, "Courier New", 20, 700, 0},
-        {"Arial 12", false, "", 0, 0, 0},
-        {"Arial,0", false, "", 0, 0, 0},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.desc);
-        strcpy(g_odEditDefaults.TextFont, r.desc);
+    for (const char* desc : {"Arial,-15", "Courier New, 20, 700, 0", "Arial 12", "Arial,0"}) {
+        SCOPED_TRACE(desc);
+        strcpy(g_odEditDefaults.TextFont, desc);
         EditFixture f;
-        const LOGFONT& lf = f.edit.GetLogFont();
-        if (r.themed) {
-            EXPECT_STREQ(lf.lfFaceName, r.face);
-            EXPECT_EQ(lf.lfHeight, r.height);
-            EXPECT_EQ(lf.lfWeight, r.weight);
-            EXPECT_EQ(lf.lfCharSet, r.charset);
-        } else {
-            EXPECT_STREQ(lf.lfFaceName, dialogFont.lfFaceName);
-            EXPECT_EQ(lf.lfHeight, dialogFont.lfHeight);
-        }
+        EXPECT_STREQ(f.edit.GetFontDesc(), desc);
+        EXPECT_STREQ(f.edit.GetLogFont().lfFaceName, dialogFont.lfFaceName);
+        EXPECT_EQ(f.edit.GetLogFont().lfHeight, dialogFont.lfHeight);
     }
-    // A theme change: the new TextFont reaches an edit without a font of the program's, a
-    // theme without one gives the dialog font back, and the program's font stays.
     strcpy(g_odEditDefaults.TextFont, "Arial,-15");
     EditFixture themed, own;
     LOGFONT mine = dialogFont;
@@ -363,12 +500,11 @@ TEST(ODEdit, TheThemesTextFontReplacesTheDialogFontUnlessTheProgramSetOne)
     strcpy(g_odEditDefaults.TextFont, "Arial,-18");
     for (CODEdit* e : {(CODEdit*)&themed.edit, (CODEdit*)&own.edit})
         SendMessageA(e->m_hWnd, ODChangeThemeMsg(), 0, 0);
-    EXPECT_EQ(themed.edit.GetLogFont().lfHeight, -18);
-    EXPECT_STREQ(own.edit.GetLogFont().lfFaceName, "Tahoma");
-    strcpy(g_odEditDefaults.TextFont, "");
-    SendMessageA(themed.edit.m_hWnd, ODChangeThemeMsg(), 0, 0);
+    EXPECT_STREQ(themed.edit.GetFontDesc(), "Arial,-18");
     EXPECT_STREQ(themed.edit.GetLogFont().lfFaceName, dialogFont.lfFaceName);
     EXPECT_EQ(themed.edit.GetLogFont().lfHeight, dialogFont.lfHeight);
+    EXPECT_STREQ(own.edit.GetLogFont().lfFaceName, "Tahoma");
+    EXPECT_EQ(own.edit.GetLogFont().lfHeight, -11);
     g_odEditDefaults = saved;
 }
 
