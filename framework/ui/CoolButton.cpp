@@ -30,11 +30,12 @@ BEGIN_MESSAGE_MAP(CCoolButton, CButton)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_ERASEBKGND()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CCoolButton::CCoolButton()
-    : m_nState(-1), m_nHoverSound(0), m_nPressSound(0), m_bFlash(FALSE), m_bShaped(FALSE), m_clrKey(0),
-      m_bMasked(FALSE), m_nFlashFrame(0), m_nFrames(4), m_nTracked(0)
+    : m_nState(-1), m_nHoverSound(0), m_nPressSound(0), m_bFlash(FALSE), m_bShaped(FALSE),
+      m_clrKey(0), m_bMasked(FALSE), m_nFlashFrame(0), m_nFrames(4), m_nTracked(0), m_bPlain(TRUE)
 {
 }
 
@@ -61,8 +62,6 @@ BOOL CCoolButton::Init(CWnd* pDialog, UINT nID, const char* section, const char*
         return FALSE;
     if (subclass && !SubclassDlgItem(nID, pDialog))
         return FALSE;
-    if (m_hWnd)
-        ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
     m_nHoverSound = hoverSound;
     m_nPressSound = pressSound;
     const SkinSettings& s = VnSkinSettings();
@@ -104,10 +103,12 @@ BOOL CCoolButton::Init(CWnd* pDialog, UINT nID, const char* section, const char*
         m_nFrames = 4;
         return FALSE;
     }
+    m_bPlain = FALSE;
     SIZE size = {0, 0};
     m_image.GetSize(&size);
     int fw = size.cx / m_nFrames;
     if (m_hWnd) {
+        ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
         SetWindowPos(NULL, 0, 0, fw, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (m_bShaped) {
             // The fifth frame, cut out, gives the region; its top-left pixel is the key.
@@ -131,16 +132,22 @@ BOOL CCoolButton::Init(CWnd* pDialog, UINT nID, const char* section, const char*
     return TRUE;
 }
 
+// Inside the button's visible area and the topmost window there.
+BOOL CCoolButton::CursorOver() const
+{
+    POINT pt;
+    ::GetCursorPos(&pt);
+    RECT rc;
+    GetWindowRect(&rc);
+    return ::PtInRect(&rc, pt) && ::WindowFromPoint(pt) == m_hWnd;
+}
+
 // The state to draw now: disabled, pressed or hot under the cursor, else normal.
 int CCoolButton::CurrentState() const
 {
     if (!IsWindowEnabled())
         return 3;
-    POINT pt;
-    ::GetCursorPos(&pt);
-    RECT rc;
-    GetWindowRect(&rc);
-    BOOL over = ::PtInRect(&rc, pt) && ::WindowFromPoint(pt) == m_hWnd;
+    BOOL over = CursorOver();
     if (m_nTracked == 2 || (over && (::GetKeyState(VK_LBUTTON) & 0x8000)))
         return 2;
     if (over || m_nTracked == 1 || m_bFlash)
@@ -150,9 +157,13 @@ int CCoolButton::CurrentState() const
 
 void CCoolButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    HDC dc = lpDrawItemStruct->hDC;
-    int state = CurrentState();
-    m_nState = state;
+    m_nState = CurrentState();
+    DrawState(lpDrawItemStruct->hDC, m_nState);
+}
+
+// The frame of a state (0 normal, 1 hot, 2 pressed, 3 disabled) with the caption.
+void CCoolButton::DrawState(HDC dc, int state)
+{
     SIZE size = {0, 0};
     if (!m_image.GetSize(&size))
         return;
@@ -226,6 +237,10 @@ void CCoolButton::PlayFor(int newState)
 
 void CCoolButton::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_bPlain) {
+        Default();
+        return;
+    }
     if (!IsWindowEnabled()) {
         Invalidate(FALSE);
         return;
@@ -246,6 +261,10 @@ void CCoolButton::OnMouseMove(UINT nFlags, CPoint point)
 
 void CCoolButton::OnLButtonDown(UINT, CPoint)
 {
+    if (m_bPlain) {
+        Default();
+        return;
+    }
     if (!IsWindowEnabled())
         return;
     if (::GetCapture() != m_hWnd)
@@ -256,11 +275,19 @@ void CCoolButton::OnLButtonDown(UINT, CPoint)
 
 void CCoolButton::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
+    if (m_bPlain) {
+        Default();
+        return;
+    }
     OnLButtonDown(nFlags, point);
 }
 
 void CCoolButton::OnLButtonUp(UINT, CPoint point)
 {
+    if (m_bPlain) {
+        Default();
+        return;
+    }
     CRect rc;
     GetClientRect(&rc);
     BOOL inside = rc.PtInRect(point);
@@ -276,7 +303,27 @@ void CCoolButton::OnLButtonUp(UINT, CPoint point)
     }
 }
 
-BOOL CCoolButton::OnEraseBkgnd(CDC*)
+BOOL CCoolButton::OnEraseBkgnd(CDC* pDC)
 {
+    if (m_bPlain)
+        return CButton::OnEraseBkgnd(pDC);
     return TRUE;
+}
+
+// The flash: while the cursor is over a normal or hot button, its first and second frames
+// in turn, whichever timer asks.
+void CCoolButton::OnTimer(UINT nIDEvent)
+{
+    if (m_bPlain) {
+        Default();
+        return;
+    }
+    if (!CursorOver() || (m_nState != 0 && m_nState != 1))
+        return;
+    HDC dc = ::GetDC(m_hWnd);
+    if (!dc)
+        return;
+    DrawState(dc, m_nFlashFrame);
+    ::ReleaseDC(m_hWnd, dc);
+    m_nFlashFrame ^= 1;
 }

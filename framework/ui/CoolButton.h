@@ -1,7 +1,8 @@
 // CCoolButton: the skinned dialogs' owner-drawn push button. Its picture holds the normal,
 // hot, pressed and disabled frames side by side (a shaped button a fifth frame that gives its
 // window region); hot and pressed play the skin's sounds; a release over it posts WM_COMMAND
-// with its id to the dialog.
+// with its id to the dialog; a timer, while the cursor is over it, shows its first two frames
+// in turn. Without its picture it stays the plain button it subclassed.
 #pragma once
 
 #include <afxwin.h>
@@ -17,7 +18,8 @@ public:
     ~CCoolButton() override;
 
     // Subclasses the dialog's control id (when subclass is set) and loads the picture named by
-    // the section's key, VNDLG's, or "dlgbutton.bmp"; the button takes one frame's size.
+    // the section's key, VNDLG's, or "dlgbutton.bmp"; the button takes one frame's size and
+    // becomes owner-drawn. FALSE when the picture fails: the button then stays plain.
     BOOL Init(CWnd* pDialog, UINT nID, const char* section, const char* key, UINT hoverSound, UINT pressSound,
               BOOL subclass);
 
@@ -26,12 +28,15 @@ public:
     static void SetSoundPlayer(PlaySoundFn fn);
 
     int GetDrawnState() const { return m_nState; }
+    BOOL IsPlain() const { return m_bPlain; }
     BOOL IsShaped() const { return m_bShaped; }
     int FrameWidth() const;
 
 protected:
+    BOOL CursorOver() const;
     int CurrentState() const;
     void PlayFor(int newState);
+    void DrawState(HDC dc, int state);
     void DrawCaption(HDC dc, int width, int height, int state);
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
@@ -40,6 +45,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnTimer(UINT nIDEvent);
     DECLARE_MESSAGE_MAP()
 
     CVnBitmap m_image;
@@ -53,4 +59,5 @@ protected:
     int m_nFlashFrame;
     int m_nFrames;            // 4, or 5 when shaped
     int m_nTracked;           // the state the mouse last put it in
+    BOOL m_bPlain;            // no picture loaded: the subclassed button behaves as itself
 };

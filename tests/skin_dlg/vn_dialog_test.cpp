@@ -139,14 +139,17 @@ void WriteSkin()
     WriteBmp(g_dir + longB, 90, 90, Background, kBg);
     std::string ini =
         "[VNDLG]\r\nbackgrdbmp=bg.bmp\r\nbackgrdbmpNA=common_na.bmp\r\ntitleclose=close.bmp\r\n"
-        "titlemax=max.bmp\r\ntitlerestore=restore image, restore.bmp\r\nCaptionHeight=24\r\nBorderWidth=4\r\n"
+        "titlemax=max.bmp\r\ntitlerestore=restore image, "
+        "restore.bmp\r\nCaptionHeight=24\r\nBorderWidth=4\r\n"
         "ctrlcolor=10,20,30\r\nctrltextcolor=250,240,230\r\n"
         "[VNDLG_Test]\r\nbackgrdbmpNA=bgna.bmp\r\nResize=1\r\nusetitlemax=1\r\ntitle=Skinned\r\n"
         "[VNDLG_Neg]\r\nBorderWidth=-5\r\nCaptionHeight=-3\r\n"
         "[VNDLG_NoClose]\r\ntitleclose=missing.bmp\r\n"
         "[VNDLG_MsgBox]\r\nIDYES=yes.bmp\r\nIDNO=no.bmp\r\nICONQUESTION=q.ico\r\n"
         "[VNDLG_Shaped]\r\nIDOK=shaped, round.bmp\r\n"
-        "[VNDLG_LongA]\r\nbackgrdbmp=" + longA + "\r\n[VNDLG_LongB]\r\nbackgrdbmp=" + longB + "\r\n";
+        "[VNDLG_NoButton]\r\nIDOK=missing_button.bmp\r\n"
+        "[VNDLG_LongA]\r\nbackgrdbmp=" +
+        longA + "\r\n[VNDLG_LongB]\r\nbackgrdbmp=" + longB + "\r\n";
     FILE* f = fopen((g_dir + "skin.ini").c_str(), "wb");
     fwrite(ini.data(), 1, ini.size(), f);
     fclose(f);
@@ -603,6 +606,79 @@ TEST_F(SkinDialog, CoolButtonsPlayTheirSoundsAndTakeTheDefaultPicture)
     EXPECT_NE(GetCapture(), button);
     cool.UnsubclassWindow();
     CCoolButton::SetSoundPlayer(NULL);
+}
+
+TEST_F(SkinDialog, ACoolButtonWithoutItsPictureStaysThePlainButton)
+{
+    g_sounds.clear();
+    CCoolButton::SetSoundPlayer(&RecordSound);
+    TestDlg dlg("NoButton");
+    ASSERT_TRUE(dlg.Open());
+    HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 60,
+                                  80, 30, dlg.m_hWnd, (HMENU)(UINT_PTR)601, NULL, NULL);
+    ASSERT_NE(button, (HWND)NULL);
+    CCoolButton cool;
+    EXPECT_FALSE(cool.Init(&dlg, 601, dlg.GetSkinSection(), "IDOK", 7001, 7002, TRUE));
+    EXPECT_TRUE(cool.IsPlain());
+    EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+    RECT r;
+    GetWindowRect(button, &r);
+    EXPECT_EQ(r.right - r.left, 80);
+    // The system draws it: its face, not an empty owner-drawn square.
+    tvkit::Picture pic = tvkit::PrintClient(button);
+    tvkit::SavePicture(pic, "cool_button_plain.bmp");
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    DWORD faceRgb = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+    EXPECT_TRUE(Near(pic.At(40, 15), faceRgb)) << std::hex << pic.At(40, 15);
+    // The mouse goes to the system's button: it is pushed, and no skin sound plays.
+    SendMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(SendMessageA(button, BM_GETSTATE, 0, 0) & BST_PUSHED);
+    EXPECT_TRUE(g_sounds.empty());
+    cool.UnsubclassWindow();
+    CCoolButton::SetSoundPlayer(NULL);
+}
+
+TEST_F(SkinDialog, ACoolButtonsTimerShowsItsFirstTwoFramesWhileTheCursorIsOverIt)
+{
+    TestDlg dlg("Test");  // dlgbutton.bmp: normal, hot, pressed and disabled frames
+    ASSERT_TRUE(dlg.Open());
+    HWND button = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 60,
+                                  80, 30, dlg.m_hWnd, (HMENU)(UINT_PTR)IDOK, NULL, NULL);
+    CCoolButton cool;
+    ASSERT_TRUE(cool.Init(&dlg, IDOK, dlg.GetSkinSection(), "IDOK", 0, 0, TRUE));
+    RECT r;
+    GetWindowRect(button, &r);
+    auto shown = [&]() {
+        HDC dc = GetDC(button);
+        COLORREF c = GetPixel(dc, 3, 3);
+        ReleaseDC(button, dc);
+        return DWORD(GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c));
+    };
+    SetCursorPos(r.left + 10, r.top + 10);
+    RedrawWindow(button, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_EQ(cool.GetDrawnState(), 1);
+    struct Step
+    {
+        const char* what;
+        bool over;   // the cursor is over the button
+        DWORD want;  // what the button shows after a WM_TIMER
+    } steps[] = {
+        {"first frame", true, kDefaultButton},
+        {"second frame", true, kHotShade},
+        {"first again", true, kDefaultButton},
+        {"second again", true, kHotShade},
+        {"cursor away: nothing drawn", false, kHotShade},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (!s.over)
+            SetCursorPos(r.left + 200, r.top + 200);
+        SendMessageA(button, WM_TIMER, 1, 0);
+        EXPECT_TRUE(Near(shown(), s.want)) << std::hex << shown();
+    }
+    cool.UnsubclassWindow();
 }
 
 TEST_F(SkinDialog, AShapedCoolButtonTakesItsRegionFromTheFifthFrame)
