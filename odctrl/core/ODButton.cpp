@@ -387,8 +387,14 @@ void CODButton::DrawItem(LPDRAWITEMSTRUCT dis)
     CODBufferDC dc(target, &clip);
     HRGN region = CreateRectRgn(0, 0, 0, 0);
     BOOL hasRegion = region != NULL && ::GetWindowRgn(m_hWnd, region) != ERROR;
-    if (hasRegion)
+    if (hasRegion) {
+        // A clip region is in device units: the buffer's start at the clip box's corner.
+        POINT origin = {0, 0};
+        ::LPtoDP(dc.GetSafeHdc(), &origin, 1);
+        ::OffsetRgn(region, origin.x, origin.y);
         ::ExtSelectClipRgn(dc.GetSafeHdc(), region, RGN_AND);
+        ::OffsetRgn(region, -origin.x, -origin.y);
+    }
 
     UINT state = dis->itemState;
     if (m_isCheck)
@@ -616,9 +622,11 @@ LRESULT CODButton::OnSetStyle(WPARAM style, LPARAM redraw)
     return CButton::DefWindowProc(BM_SETSTYLE, (style & ~(WPARAM)BS_TYPEMASK) | BS_OWNERDRAW, redraw);
 }
 
+// BST_CHECKED and BST_INDETERMINATE check a check box and a radio button alike; any other
+// value unchecks.
 LRESULT CODButton::OnSetCheck(WPARAM check, LPARAM)
 {
-    SetCheck((int)check, TRUE);
+    SetCheck(check == BST_CHECKED || check == BST_INDETERMINATE ? 1 : 0, TRUE);
     return 0;
 }
 

@@ -136,6 +136,24 @@ TEST(ODButton, EachKindsClickReachesTheParentAfterItsOwnRule)
     }
 }
 
+// BM_SETCHECK: 1 and 2 check, every other value unchecks, for a radio as for a check box.
+TEST(ODButton, SetCheckMessageChecksOnlyOnOneOrTwo)
+{
+    const struct { WPARAM value; LRESULT check; } cases[] = {
+        {BST_UNCHECKED, 0}, {BST_CHECKED, 1}, {BST_INDETERMINATE, 1}, {3, 0}, {(WPARAM)-1, 0}, {0x10001, 0},
+    };
+    for (DWORD style : {(DWORD)BS_AUTORADIOBUTTON, (DWORD)BS_AUTOCHECKBOX}) {
+        ButtonFixture f(style);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "style " << style << " value " << (long long)c.value);
+            SendMessageA(f.button.m_hWnd, BM_SETCHECK, BST_CHECKED, 0);
+            SendMessageA(f.button.m_hWnd, BM_SETCHECK, c.value, 0);
+            EXPECT_EQ(SendMessageA(f.button.m_hWnd, BM_GETCHECK, 0, 0), c.check);
+            EXPECT_EQ(f.button.GetCheck(), (int)c.check);
+        }
+    }
+}
+
 TEST(ODButton, ARadioClickUnchecksTheLibraryRadiosOfItsGroupOnly)
 {
     Parent parent(40, 40, 300, 200);
@@ -297,6 +315,52 @@ TEST(ODButton, DarkenedOutImageKeepsTheKeyAndTheGivenBitmapsGoOnEveryPath)
     EXPECT_EQ(f.button.SetBitmaps(FALSE, kept, 0, NULL, 0), 0);
     EXPECT_EQ(GetObjectType(kept), (DWORD)OBJ_BITMAP);
     DeleteObject(kept);
+}
+
+// A shaped button repainted in part: the window region clips the off-screen buffer where the
+// region lies in it, so the part shows the picture as a whole paint does.
+TEST(ODButton, AShapedButtonRepaintedInPartDrawsItsWholeShape)
+{
+    ButtonFixture f(BS_PUSHBUTTON, "", 7, {20, 20, 120, 60});
+    SetCursorPos(600, 500);
+    const COLORREF key = RGB(255, 0, 255), body = RGB(30, 60, 200);
+    auto shape = [&]() {
+        HBITMAP b = Solid(60, 30, key, key);
+        HDC dc = CreateCompatibleDC(NULL);
+        HGDIOBJ old = SelectObject(dc, b);
+        RECT inside = {10, 5, 50, 25};
+        HBRUSH brush = CreateSolidBrush(body);
+        FillRect(dc, &inside, brush);
+        DeleteObject(brush);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return b;
+    };
+    ASSERT_EQ(f.button.SetBitmaps(TRUE, shape(), key, shape(), key), 0);
+    f.button.SizeToContent(TRUE);
+    RECT r;
+    f.button.GetWindowRect(&r);
+    ASSERT_EQ(r.right - r.left, 60);
+    odctl::Pump(50);
+    auto inside = [&](const Picture& pic) {
+        int good = 0;
+        for (int y = 5; y < 25; y++)
+            for (int x = 10; x < 50; x++)
+                good += odctl::Near(pic.At(20 + x, 20 + y), body, 24) ? 1 : 0;
+        return good;
+    };
+    f.button.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    Picture whole = WindowPixels(f.parent.m_hWnd);
+    SavePicture(whole, "odcontrols-shaped-button.bmp");
+    ASSERT_EQ(inside(whole), 40 * 20);
+    for (RECT part : {RECT{30, 0, 60, 30}, RECT{0, 12, 60, 30}, RECT{25, 10, 35, 20}}) {
+        SCOPED_TRACE(testing::Message() << part.left << "," << part.top);
+        f.button.RedrawWindow(&part, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+        Picture pic = WindowPixels(f.parent.m_hWnd);
+        EXPECT_EQ(inside(pic), 40 * 20);
+        if (inside(pic) != 40 * 20)
+            SavePicture(pic, "odcontrols-shaped-button-part.bmp");
+    }
 }
 
 TEST(ODButton, AProgramColourSurvivesATheme)
