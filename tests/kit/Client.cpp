@@ -136,6 +136,24 @@ bool IsThemedMessageBox(HWND hWnd)
     return ::GetPropA(hWnd, "ODDialog") != NULL && ::GetDlgItem(hWnd, kThemedBoxTextId) != NULL;
 }
 
+static BOOL CALLBACK AddEditText(HWND h, LPARAM lp)
+{
+    char cls[16];
+    if (::GetClassNameA(h, cls, sizeof cls) && lstrcmpiA(cls, "Edit") == 0) {
+        char text[4096] = "";
+        ::SendMessageTimeoutA(h, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, NULL);
+        *reinterpret_cast<std::string*>(lp) += std::string(text) + "\n";
+    }
+    return TRUE;
+}
+
+std::string EditTexts(HWND window)
+{
+    std::string all;
+    ::EnumChildWindows(window, &AddEditText, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
 int RunTestAlone(const char* fullName, const char* envVar, DWORD ms)
 {
     char exe[MAX_PATH];

@@ -32,6 +32,9 @@ namespace {
 #define GM_PET 0x0002D00Cu
 #define GM_ITEM_USED 0x8002D00Eu
 #define GM_EMERGENCY_STATE 0x8002D032u
+#define GM_BACK_TO_SEAT 0x8002D01Du
+#define GM_CHEAT_NOTICE 0x8002D027u
+#define GM_SEAT_STATUS 0x8002D02Fu
 
 std::string Cells(BYTE colour)
 {
@@ -116,14 +119,16 @@ protected:
         EXPECT_EQ(JsonInt(session.RecvMsg(20), "id"), 0x200);
         clientPid = ChildOf(pi.dwProcessId, 5000);
         ASSERT_NE(clientPid, 0u);
-        ASSERT_TRUE(WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); }) != NULL);
+        window = WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); });
+        ASSERT_TRUE(window != NULL);
         ASSERT_FALSE(WaitDump(dump, "local").empty()) << "no round dump";
     }
     void TearDown() override
     {
         if (!started)
             return;
-        EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
+        if (!mayEnd)
+            EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), (DWORD)WAIT_TIMEOUT);
         HANDLE client = clientPid ? OpenProcess(PROCESS_TERMINATE, FALSE, clientPid) : NULL;
         if (client) {
             // The client's music player would wait for a first command long after the
@@ -140,11 +145,54 @@ protected:
         return JsonTrue(session.Request("\"op\": \"send\", \"msgs\": [" + msgs + "]"), "ok");
     }
 
+    // The box the client opens next (themed or plain): owned by the table, above it and above
+    // `cover` (a window of this program that had the foreground), and the foreground itself.
+    // It is then answered.
+    void ExpectBoxInFront(HWND cover, bool themed, const char* what)
+    {
+        SCOPED_TRACE(what);
+        HWND box = WaitForWindow(clientPid, 10000, themed ? IsThemedMessageBox : IsMessageBox);
+        ASSERT_TRUE(box != NULL) << "no box";
+        EXPECT_EQ(GetWindow(box, GW_OWNER), window);
+        HWND foreground = NULL;
+        for (int i = 0; i < 20 && (foreground = GetForegroundWindow()) != box; i++)
+            Sleep(100);
+        EXPECT_EQ(foreground, box) << "the box has not the foreground";
+        int at = 0, boxAt = -1, tableAt = -1, coverAt = -1;
+        for (HWND h = GetTopWindow(NULL); h; h = GetWindow(h, GW_HWNDNEXT), at++) {
+            boxAt = h == box ? at : boxAt;
+            tableAt = h == window ? at : tableAt;
+            coverAt = h == cover ? at : coverAt;
+        }
+        EXPECT_LT(boxAt, tableAt) << "the box is beneath its table";
+        EXPECT_LT(boxAt, coverAt) << "the box is beneath the window that had the foreground";
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        for (int i = 0; i < 50 && IsWindow(box) && IsWindowVisible(box); i++)
+            Sleep(100);
+    }
+    // A window of this program over the table, in the foreground.
+    HWND Cover()
+    {
+        RECT r;
+        GetWindowRect(window, &r);
+        HWND cover = CreateWindowExA(0, "STATIC", "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
+                                     r.right - r.left, r.bottom - r.top, NULL, NULL, NULL, NULL);
+        SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        SetForegroundWindow(cover);
+        MSG m;
+        while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE))
+            DispatchMessageA(&m);
+        EXPECT_EQ(GetForegroundWindow(), cover);
+        return cover;
+    }
+
     PeerSession session;
     std::string dump;
     PROCESS_INFORMATION pi;
     bool started = false;
+    bool mayEnd = false;       // the test ends the client
     DWORD clientPid = 0;
+    HWND window = NULL;
 };
 
 }  // namespace
@@ -249,4 +297,66 @@ TEST_F(RoundMessages, ItemsGivenUsedAndEchoed)
     for (int i = 0; i < 3; i++)
         echoed |= JsonInt(session.RecvMsg(1), "id") == GM_ITEM_USED;
     EXPECT_FALSE(echoed);
+}
+
+// A start the door refuses (cut short, a colour out of range) and a refused board reset each
+// put a line in the chat pane naming what happened, change nothing, and the next start loads.
+TEST_F(RoundMessages, ARefusedStartOrResetSaysSoInTheChatAndTheNextStartLoads)
+{
+    const std::string start = Body().u32(DWORD(-1)).u32(1).bytes + Cells(4) + Body().u32(3).bytes;
+    std::string badColour = start;
+    badColour[8 + 2 * 8] = 10;   // row 1's first cell
+    const std::string reset = Body().u32(0).u32(2).u32(5).bytes + Cells(6);
+    const struct { const char* name; DWORD id; std::string body; const char* line; } cases[] = {
+        {"cut start", GM_GAME_START, start.substr(0, 200), "服务器的开局消息有误（消息不完整），本局的棋盘没有载入。"},
+        {"colour 10", GM_GAME_START, badColour, "服务器的开局消息有误（泡泡颜色超出范围），本局的棋盘没有载入。"},
+        {"cut reset", GM_BOARD_RESET, reset.substr(0, 100), "服务器的棋盘重置消息有误（消息不完整），棋盘没有重置。"},
+    };
+    const std::string before = WaitDump(dump, "local");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Send(M(c.id, c.body)));
+        std::string chat;
+        for (int i = 0; i < 50 && (chat = EditTexts(window)).find(c.line) == std::string::npos; i++)
+            Sleep(100);
+        EXPECT_NE(chat.find(c.line), std::string::npos) << chat;
+    }
+    EXPECT_EQ(ReadDump(dump), before);
+    ASSERT_TRUE(Send(M(GM_GAME_START, start)));
+    const std::string after = WaitDump(dump, "status 3 team 0 score 0 pop 3 ceiling 1");
+    ASSERT_FALSE(after.empty()) << ReadDump(dump);
+    EXPECT_NE(ViewLine(after, 0).find("cells 4000000040000000"), std::string::npos) << after;
+}
+
+// Every box the table shows while another program has the foreground: the return to the
+// seat, the refusal to leave a running round, then the cheat notice that ends the program.
+TEST_F(RoundMessages, TheTablesBoxesComeUpAboveItWithTheForeground)
+{
+    mayEnd = true;
+    const struct { const char* what; std::string msg; bool close; } cases[] = {
+        {"back to the seat", M(GM_BACK_TO_SEAT, Body().u32(2).bytes), false},
+        {"cannot leave", M(GM_SEAT_STATUS, Body().u32(1).u32(0).u32(1).u32(0).bytes), true},
+        {"cheat notice", M(GM_CHEAT_NOTICE, Body().u8(1).bytes), false},
+    };
+    for (const auto& c : cases) {
+        HWND cover = Cover();
+        ASSERT_TRUE(Send(c.msg));
+        if (c.close) {
+            ASSERT_FALSE(WaitDump(dump, "running 1").empty()) << ReadDump(dump);
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        }
+        ExpectBoxInFront(cover, true, c.what);
+        DestroyWindow(cover);
+    }
+    EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), (DWORD)WAIT_OBJECT_0) << "the cheat notice ends the program";
+}
+
+// The connection lost: the framework's plain box, likewise in front.
+TEST_F(RoundMessages, TheConnectionLostBoxComesUpAboveTheTableWithTheForeground)
+{
+    mayEnd = true;
+    HWND cover = Cover();
+    ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"close\""), "ok"));
+    ExpectBoxInFront(cover, false, "connection lost");
+    DestroyWindow(cover);
 }

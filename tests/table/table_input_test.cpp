@@ -275,26 +275,6 @@ protected:
     HWND window = NULL;
 };
 
-// The client's edits are another process's: their text comes by WM_GETTEXT, not GetWindowText.
-BOOL CALLBACK AddEditText(HWND h, LPARAM lp)
-{
-    char cls[16];
-    if (GetClassNameA(h, cls, sizeof cls) && lstrcmpiA(cls, "Edit") == 0) {
-        char text[4096] = "";
-        SendMessageTimeoutA(h, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, NULL);
-        *reinterpret_cast<std::string*>(lp) += std::string(text) + "\n";
-    }
-    return TRUE;
-}
-
-// What the client's edits show: the chat control's line window among them.
-std::string ChatPaneText(HWND table)
-{
-    std::string all;
-    EnumChildWindows(table, &AddEditText, reinterpret_cast<LPARAM>(&all));
-    return all;
-}
-
 }  // namespace
 
 TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
@@ -314,14 +294,24 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     EXPECT_TRUE(Near(WindowPixels(window).At(TEST_BUTTON_X(kTeamA) + 1, TEST_BUTTON_Y(kTeamA) + 1),
                      TEST_BUTTON_COLOUR(kTeamA, 1), 8));
 
+    // The held team's button shows pressed, the other two normal.
+    auto expectTeamShown = [&](int held) {
+        Sleep(100);
+        const Picture face = WindowPixels(window);
+        for (int b : {kTeamFree, kTeamA, kTeamB})
+            EXPECT_TRUE(Near(face.At(TEST_BUTTON_X(b) + 1, TEST_BUTTON_Y(b) + 1),
+                             TEST_BUTTON_COLOUR(b, b == held ? 3 : 1), 8)) << "team button " << b;
+    };
     for (const auto& c : clicks) {
         SCOPED_TRACE("button " + std::to_string(c.button));
         ClickButton(c.button);
         EXPECT_EQ(Next(), Sent(c.id, Body().u32(2).u32(c.word)));
+        if (c.id == GM_TEAM)
+            expectTeamShown(c.button);
     }
     ASSERT_FALSE(WaitDump(dump, "view 0 status 2 team 0").empty()) << ReadTextFile(dump);
     // Getting ready says so in the chat pane.
-    EXPECT_NE(ChatPaneText(window).find(ResourceString(31)), std::string::npos) << ChatPaneText(window);
+    EXPECT_NE(EditTexts(window).find(ResourceString(31)), std::string::npos) << EditTexts(window);
     ClickButton(kStart);
     ClickButton(kTeamA);
     Key(VK_F2);
@@ -331,6 +321,7 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     const std::string result = Body().u32(0).u32(0).u32(5).u32(0).u32(2).u32(3).u32(1).u32(4).bytes;
     ASSERT_TRUE(Send(M(GM_RESULT, result)));
     ASSERT_FALSE(WaitDump(dump, "view 0 status 5").empty()) << ReadTextFile(dump);
+    expectTeamShown(kTeamFree);   // enabled again, with the team still held
     const int bx = TEST_BUTTON_X(kTeamB), by = TEST_BUTTON_Y(kTeamB);
     MoveTo(bx + 4, by + 4);
     Mouse(MOUSEEVENTF_LEFTDOWN);
@@ -505,6 +496,15 @@ TEST_F(SpectatorInput, TheTeamStartAndPetButtonsAreDisabledFromTheStart)
     ClickButton(kTeamA);
     EXPECT_TRUE(Near(WindowPixels(window).At(TEST_BUTTON_X(kTeamA) + 2, TEST_BUTTON_Y(kTeamA) + 2),
                      TEST_BUTTON_COLOUR(kTeamA, 4), 8));
+    // The results enable a player's team buttons, never a spectator's.
+    const std::string result = Body().u32(0).u32(0).u32(5).u32(0).u32(2).u32(3).u32(1).u32(4).bytes;
+    ASSERT_TRUE(Send(M(GM_RESULT, result)));
+    ASSERT_FALSE(WaitDump(dump, "shown 1").empty()) << ReadTextFile(dump);
+    Sleep(200);
+    face = WindowPixels(window);
+    for (int b : {kTeamFree, kTeamA, kTeamB})
+        EXPECT_TRUE(Near(face.At(TEST_BUTTON_X(b) + 2, TEST_BUTTON_Y(b) + 2), TEST_BUTTON_COLOUR(b, 4), 8))
+            << "button " << b << " after the results";
 }
 
 // Row 0 full; two pops hang from nothing in rows 3 and 4.

@@ -39,6 +39,10 @@ bool IsMessageBox(HWND hWnd);
 // The control library's themed message box: a themed dialog that holds its text static.
 bool IsThemedMessageBox(HWND hWnd);
 
+// What the edits inside a window of another process show, one per line (the client's chat
+// pane among them): their text comes by WM_GETTEXT, not GetWindowText.
+std::string EditTexts(HWND window);
+
 // Runs this test program again for the one test fullName ("Suite.Test") with envVar set to 1,
 // and returns its exit code (-1 when it cannot start). For what a process does only once, such
 // as loading a library: the test runs its body when envVar is set, else calls this.
