@@ -107,3 +107,20 @@ TEST(MusicPlayer, PlaysAndStopsThroughTheStandInAndEndsWithItsOwner)
     CloseHandle(process);
     SetEnvironmentVariableA("TV_MUSIC_LOG", NULL);
 }
+
+TEST(MusicPlayer, APlayerStartedForAnOwnerEndsWithItWithoutACommand)
+{
+    HWND owner = Popup("owner");
+    ASSERT_TRUE(owner);
+    std::string folder = tvkit::ProgramFolder();
+    folder.pop_back();
+    ASSERT_TRUE(StartMusicPlayer(folder.c_str(), owner));
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, MusicPlayerProcessId());
+    ASSERT_TRUE(process);
+    // No command came: the player still knows its owner, waits while it lives and goes with it.
+    EXPECT_EQ(WaitForSingleObject(process, 1000), (DWORD)WAIT_TIMEOUT);
+    DestroyWindow(owner);
+    EXPECT_EQ(WaitForSingleObject(process, 5000), WAIT_OBJECT_0);
+    CloseHandle(process);
+    CloseMusic();
+}

@@ -2,8 +2,8 @@
 // cursor moves and keys) on the real client (TvTable.exe through the lobby, alice at seat 2,
 // bob at seat 0 in view 1) against the scripted server: what the client sends for each, what
 // a disabled button or a refused action does not send, the item bar's pixels while an item is
-// dragged, a spectator's buttons, and items' effects on the mouse aim, the launches and the
-// falls the client reports.
+// dragged, a spectator's buttons, where the round's start puts the cursor, and items' effects
+// on the mouse aim, the launches and the falls the client reports.
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
@@ -35,6 +35,7 @@ namespace {
 #define GM_LAUNCH 0x0002D005u
 #define GM_FALL 0x0002D007u
 #define GM_POP_SEQUENCE 0x8002D025u
+#define GM_GAME_START 0x8002D003u
 
 enum { kStart, kSetting, kHelp, kEmergency, kPet, kQuit, kTeamFree, kTeamA, kTeamB, kMouse };
 
@@ -343,6 +344,34 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     EXPECT_EQ(Next(), Sent(GM_READY, Body().u32(2).u32(0)));
     ClickButton(kTeamB);
     EXPECT_EQ(Next(), Marker()) << "team B stays disabled while ready";
+}
+
+TEST_F(TableInput, TheRoundsStartCentresTheCursorOnlyWhenTheTableItselfHasTheFocus)
+{
+    const std::string start = Body().u32(0xFFFFFFFF).u32(0).fill(224, 0).u32(0).bytes;
+    POINT centre = {TEST_TABLE_W / 2, TEST_TABLE_H / 2};
+    ClientToScreen(window, &centre);
+    const struct { const char* what; int x, y; bool centred; } cases[] = {
+        {"the table", 40, 400, true},
+        {"the chat pane's input line", TEST_CHAT_X + 20, TEST_CHAT_Y + TEST_CHAT_H - 15, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click(c.x, c.y);
+        POINT before;
+        GetCursorPos(&before);
+        ASSERT_TRUE(Send(M(GM_GAME_START, start)));
+        EXPECT_EQ(Next(), Marker());
+        POINT after;
+        GetCursorPos(&after);
+        if (c.centred) {
+            EXPECT_EQ(after.x, centre.x);
+            EXPECT_EQ(after.y, centre.y);
+        } else {
+            EXPECT_EQ(after.x, before.x);
+            EXPECT_EQ(after.y, before.y);
+        }
+    }
 }
 
 TEST_F(TableInput, WithTheMouseModeOffTheCaptionButtonsLoseTheirHoverOverTheCaption)
