@@ -108,7 +108,7 @@ BOOL CGameDlg::OnInitDialog()
     if (!chat || !chat->Create(IDD_CHAT_DIALOG, this)) {
         delete chat;
         chat = NULL;
-        PostMessage(WM_CLOSE);
+        FailStart(NULL);
         return TRUE;
     }
     if (theApp.lobbyLaunched)
