@@ -52,8 +52,7 @@ BEGIN_MESSAGE_MAP(CODComboCore, CODNcMgrWnd)
 END_MESSAGE_MAP()
 
 CODComboCore::CODComboCore()
-    : m_dropWidth(200), m_dropHeight(200), m_dropped(FALSE), m_buttonWidth(20), m_faceHeight(20), m_skipClick(FALSE),
-      m_openSel(-1)
+    : m_dropWidth(200), m_dropHeight(200), m_dropped(FALSE), m_buttonWidth(20), m_faceHeight(20), m_skipClick(FALSE)
 {
     m_colorBk.Init(GetSysColor(COLOR_WINDOW));
     RegisterComboClass();
@@ -271,8 +270,6 @@ void CODComboCore::ToggleDropDown(BOOL cancel)
         RECT r;
         GetDropDownRect(&r);
         if (HasList() && drop->m_hWnd != NULL) {
-            m_openSel = GetCurSel();
-            m_openText = m_edit.m_hWnd != NULL ? m_edit.Model().Text().c_str() : "";
             ShowingDropDown();
             ::SetWindowPos(drop->m_hWnd, HWND_NOTOPMOST, r.left, r.top, r.right - r.left, r.bottom - r.top,
                            SWP_SHOWWINDOW);
@@ -301,15 +298,7 @@ void CODComboCore::SetDroppedState(BOOL state, BOOL cancel)
     m_dropped = state;
     if (state)
         return;
-    if (cancel) {
-        // The selection and text the combo showed when it opened, so that what it shows and
-        // what it reports stay the same.
-        SelectQuietly(m_openSel);
-        if (m_edit.m_hWnd != NULL && strcmp(m_edit.Model().Text().c_str(), m_openText) != 0)
-            m_edit.SetWindowText(m_openText);
-        if (IsDropList())
-            ::InvalidateRect(m_hWnd, NULL, TRUE);
-    }
+    // A cancel keeps the selection the list moved to: the parent heard CBN_SELCHANGE for it.
     NotifyParent(cancel ? CBN_SELENDCANCEL : CBN_SELENDOK);
     NotifyParent(CBN_CLOSEUP);
 }
@@ -351,15 +340,11 @@ BOOL CODComboCore::PreTranslateMessage(MSG* msg)
             if (onButton || onFace)
                 return TRUE;
         }
+        // Closed on the press; the drop button opens the list on its click (BN_CLICKED).
         if (m_dropped) {
             ToggleDropDown(TRUE);
             if (onButton || onFace)
                 return TRUE;
-        } else if (onButton && ::IsWindowEnabled(m_button.m_hWnd)) {
-            // Opened on the press, as the system's combo does: the list is up while the
-            // button is held, and the release does not take the activation back.
-            ToggleDropDown(FALSE);
-            return TRUE;
         }
     }
     // The keys of an open list, wherever the focus stayed.
@@ -385,10 +370,14 @@ BOOL CODComboCore::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (code == EN_CHANGE && from == m_edit.m_hWnd && from != NULL) {
         NotifyParent(CBN_EDITCHANGE);
     } else if (code == BN_CLICKED && LOWORD(wParam) == ODCOMBO_BUTTON_ID && from == m_button.m_hWnd) {
+        // The button takes the focus on its click (the class library reflects the click to
+        // it): that first, so that the open list keeps the focus it is given.
+        const BOOL result = CODNcMgrWnd::OnCommand(wParam, lParam);
         if (m_skipClick)
             m_skipClick = FALSE;
         else
             ToggleDropDown(FALSE);
+        return result;
     }
     return CODNcMgrWnd::OnCommand(wParam, lParam);
 }

@@ -109,8 +109,6 @@ protected:
     int m_faceHeight;                // client height, 20
     CODThemeProp<COLORREF> m_colorBk;  // face fill; 0xFFFFFFFF none
     BOOL m_skipClick;                // the list closed on a press over the drop button or face
-    int m_openSel;                   // the list's selection when it opened
-    CString m_openText;              // the edit's text when it opened
 
 private:
     bool IsPassword() const;

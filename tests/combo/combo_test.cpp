@@ -79,6 +79,7 @@ struct ChoiceRow
     std::function<void(Fixture&, int)> act;
     std::vector<UINT> codes;  // after the CBN_DROPDOWN of the opening click
     int sel;                  // the selection afterwards (it starts at 1, "Beta")
+    int shown = -1;           // the item whose text the combo shows, -1 the selection's
 };
 
 }  // namespace
@@ -134,14 +135,24 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
              Key(VK_RETURN);
          },
          {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 4},
+        // The parent heard CBN_SELCHANGE for the moved selection: the cancel keeps it.
         {"escape after moving the selection", [](Fixture& f, int id) { Key(VK_DOWN); Key(VK_ESCAPE); },
-         {CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
+         {CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}, 2},
+        {"a click away after moving the selection",
+         [](Fixture& f, int id) {
+             Key(VK_DOWN);
+             Click(f.dlg.m_hWnd, 260, 120);
+         },
+         {CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}, 2},
+        // The list selects the item under the mouse without a word; the combo's text stays.
         {"escape after the mouse passed over items",
          [](Fixture& f, int id) {
-             ::SendMessageA(f.List(id), WM_MOUSEMOVE, 0, MAKELPARAM(20, 5 * 12 + 3));
+             RECT r;
+             f.Combo(id).GetListBox()->GetItemRect(4, &r);
+             ::SendMessageA(f.List(id), WM_MOUSEMOVE, 0, MAKELPARAM(20, r.top + 3));
              Key(VK_ESCAPE);
          },
-         {CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
+         {CBN_SELENDCANCEL, CBN_CLOSEUP}, 4, 1},
         {"a click away", [](Fixture& f, int id) { Click(f.dlg.m_hWnd, 260, 120); },
          {CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
         {"a click on the drop button while dropped", [](Fixture& f, int id) { f.ClickButton(id); },
@@ -177,10 +188,43 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
                 EXPECT_FALSE(c.GetDroppedState());
                 EXPECT_FALSE(f.DropShown(id));
                 EXPECT_EQ(row.sel, c.GetCurSel());
-                EXPECT_EQ(kItems[row.sel], f.Text(id));
+                EXPECT_EQ(kItems[row.shown < 0 ? row.sel : row.shown], f.Text(id));
                 EXPECT_FALSE(f.dlg.closedByKey);
                 break;
             }
+        }
+    }
+}
+
+// The drop button opens the list on its click: the press alone leaves it closed.
+TEST(ComboBox, TheDropButtonOpensOnItsClickNotOnThePress)
+{
+    for (int id : {EDIT_COMBO, LIST_COMBO}) {
+        SCOPED_TRACE(id == EDIT_COMBO ? "edit form" : "drop list");
+        for (int attempt = 0; attempt < 6; attempt++) {
+            Fixture f;
+            ASSERT_TRUE(f.ok);
+            CODComboBox& c = f.Combo(id);
+            f.Codes(id);
+            POINT p = {8, 8};
+            ::ClientToScreen(c.GetDropButton()->m_hWnd, &p);
+            ::SetCursorPos(p.x, p.y);
+            Pump(30);
+            ::mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+            Pump(80);
+            const bool openOnPress = c.GetDroppedState() || f.DropShown(id);
+            const std::vector<std::string> pressed = f.Codes(id);
+            ::mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+            Pump(150);
+            const bool opened = c.GetDroppedState() && f.DropShown(id);
+            const std::vector<std::string> released = f.Codes(id);
+            if ((f.disturbed || !opened) && attempt < 5)
+                continue;
+            EXPECT_FALSE(openOnPress);
+            EXPECT_TRUE(pressed.empty());
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(Names({CBN_DROPDOWN}), released);
+            break;
         }
     }
 }
