@@ -108,14 +108,32 @@ void CODTxtMov::SetText(const char* markup)
     ParseTxtMovMarkup(markup, this, m_defaultGap, m_defaultAlign);
 }
 
+// A row that stands again keeps its gap, alignment, speed, wrap and place in its scroll, so a
+// caption the theme set moving goes on moving when its text changes; new rows take the defaults.
 int CODTxtMov::SetPlainText(CString text)
 {
     Lock lock(&m_lock);
+    std::vector<ODTxtMovRow> layout;
+    std::vector<float> offsets;
+    for (size_t i = 0; i < m_rows.size(); i++) {
+        ODTxtMovRow row;
+        row.gap = m_rows[i].gap;
+        row.alignment = m_rows[i].alignment;
+        row.speed = m_rows[i].speed;
+        row.wrapExtra = m_rows[i].wrapExtra;
+        layout.push_back(row);
+        offsets.push_back(m_state[i].offset);
+    }
     RemoveAll();
     std::vector<std::string> lines = SplitTxtMovPlainText(std::string((LPCTSTR)text, text.GetLength()));
     int last = -1;
     for (size_t i = 0; i < lines.size(); i++) {
-        last = AddRow(m_defaultGap, m_defaultAlign, 0.0f, 0);
+        if (i < layout.size()) {
+            last = AddRow(layout[i].gap, layout[i].alignment, layout[i].speed, layout[i].wrapExtra);
+            m_state[last].offset = offsets[i];
+        } else {
+            last = AddRow(m_defaultGap, m_defaultAlign, 0.0f, 0);
+        }
         AddCell(last, lines[i].c_str(), "", "", 0, (COLORREF)-1, (COLORREF)-1, (COLORREF)-1, NULL);
     }
     return last;

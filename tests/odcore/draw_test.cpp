@@ -488,6 +488,41 @@ TEST_F(TxtMovTest, RowAlignmentAndVerticalAlignment)
     }
 }
 
+// New plain text over rows whose layout was set: a row that stands again keeps its gap,
+// alignment, speed, wrap and offset; a row beyond the old ones takes the defaults.
+TEST_F(TxtMovTest, PlainTextKeepsTheLayoutOfTheRowsThatStandAgain)
+{
+    t.SetDefaultRow(3, 1);
+    ASSERT_EQ(t.SetPlainText("caption"), 0);
+    ODTxtMovRow set = {};
+    set.gap = 2;
+    set.alignment = 2;
+    set.speed = -1.5f;
+    set.wrapExtra = 7;
+    t.SetRowInfo(0, set);
+    t.Step();
+    t.Step();
+    ASSERT_FLOAT_EQ(t.GetRowOffset(0), -3.0f);
+    ASSERT_EQ(t.SetPlainText("5 caption\nsecond"), 1);
+    const struct { int gap, alignment; float speed; int wrapExtra; float offset; } want[] = {
+        {2, 2, -1.5f, 7, -3.0f},
+        {3, 1, 0.0f, 0, 0.0f},
+    };
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        ODTxtMovRow row = {};
+        ASSERT_TRUE(t.GetRowInfo(i, &row));
+        EXPECT_EQ(row.gap, want[i].gap);
+        EXPECT_EQ(row.alignment, want[i].alignment);
+        EXPECT_FLOAT_EQ(row.speed, want[i].speed);
+        EXPECT_EQ(row.wrapExtra, want[i].wrapExtra);
+        EXPECT_FLOAT_EQ(t.GetRowOffset(i), want[i].offset);
+    }
+    ODTxtMovCell cell;
+    ASSERT_TRUE(t.GetCell(0, 0, &cell));
+    EXPECT_STREQ((LPCTSTR)cell.text, "5 caption");
+}
+
 TEST_F(TxtMovTest, PlainTextRowsAndWrapAround)
 {
     EXPECT_EQ(t.SetPlainText("two\nwords"), 1);

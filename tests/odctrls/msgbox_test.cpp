@@ -303,6 +303,42 @@ TEST_F(MsgBox, TheCountDownShowsTheSecondsLeftAndEndsWithMinusOne)
         EXPECT_STREQ(captions[i], want[i]);
 }
 
+// A moving caption goes on moving through the count-down: every tick puts a new text into the
+// caption's text mover, which keeps its row's speed and place.
+TEST_F(MsgBox, AMovingCaptionKeepsMovingThroughTheCountDown)
+{
+    Box box("Moving", "Tessavune", MB_OK, 5, TRUE, NULL);
+    std::vector<float> moved, speeds;
+    std::vector<bool> running;
+    std::vector<CString> captions;
+    RunBox(box, [&](CODMsgDlg& b) {
+        b.KillTimer(ODMSGDLG_TIMER);
+        CODTxtMov* mover = b.GetText();
+        for (int tick = 0; tick < 4; tick++) {
+            float before = mover->GetRowOffset(0);
+            for (int step = 0; step < 3; step++)
+                b.SendMessage(WM_TIMER, ODDIALOG_TIMER_CAPTION);
+            moved.push_back(mover->GetRowOffset(0) - before);
+            ODTxtMovRow row = {};
+            mover->GetRowInfo(0, &row);
+            speeds.push_back(row.speed);
+            running.push_back(mover->IsRunning() != FALSE);
+            b.SendMessage(WM_TIMER, ODMSGDLG_TIMER);
+            captions.push_back(WindowText(b.m_hWnd));
+        }
+        b.EndDialog(IDOK);
+    });
+    const char* want[] = {"4 Tessavune", "3 Tessavune", "2 Tessavune", "1 Tessavune"};
+    ASSERT_EQ(moved.size(), 4u);
+    for (int tick = 0; tick < 4; tick++) {
+        SCOPED_TRACE(tick);
+        EXPECT_FLOAT_EQ(moved[tick], -3.0f);
+        EXPECT_FLOAT_EQ(speeds[tick], -1.0f);
+        EXPECT_TRUE(running[tick]);
+        EXPECT_STREQ(captions[tick], want[tick]);
+    }
+}
+
 TEST_F(MsgBox, TheBoxsOwnTimerEndsAOneSecondCountDown)
 {
     Box box("One second", "Tessavune", MB_OK, 1, FALSE, NULL);
