@@ -5,7 +5,8 @@
 // results and back to the seats. What each client sent is read back from the server's log and
 // checked byte for byte; every client's copy of a board equals its owner's cell by cell; bad
 // start, reset, result and item messages change nothing and the connection stays. Pictures of
-// both tables at the start, in the middle and at the results go to test-output/.
+// both tables at the start, in the middle and at the results go to test-output/. Four clients
+// in two teams play a round to the results; two chat through the table's chat server.
 #include <winsock2.h>
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -187,11 +188,29 @@ void Key(WORD vk)
     SendInput(2, in, sizeof(INPUT));
 }
 
+struct FindEdit
+{
+    bool lines;  // the multi-line one, else the single line
+    HWND found;
+};
+
+BOOL CALLBACK FindChatEdit(HWND h, LPARAM lp)
+{
+    FindEdit* f = (FindEdit*)lp;
+    char cls[16];
+    if (GetClassNameA(h, cls, sizeof cls) && lstrcmpiA(cls, "Edit") == 0 &&
+        ((GetWindowLongA(h, GWL_STYLE) & ES_MULTILINE) != 0) == f->lines)
+        f->found = h;
+    return f->found == NULL;
+}
+
 // One client through the lobby, with its board and round dumps.
 class Table
 {
 public:
-    Table(int port, const char* seat, const char* name, const std::string& dir, const std::string& layout)
+    // Nothing listens on chat port 1: the chat pane does not connect (and says so in a line).
+    Table(int port, const char* seat, const char* name, const std::string& dir, const std::string& layout,
+          int chatPort = 1)
         : name(name), boardDump(dir + name + "_boards.txt"), roundDump(dir + name + "_round.txt")
     {
         DeleteFileA(boardDump.c_str());
@@ -199,7 +218,7 @@ public:
         SetEnvironmentVariableA("TV_TEST_BOARD", layout.c_str());
         SetEnvironmentVariableA("TV_BOARD_DUMP", boardDump.c_str());
         SetEnvironmentVariableA("TV_ROUND_DUMP", roundDump.c_str());
-        std::vector<std::string> args = LaunchArgs(port, seat);
+        std::vector<std::string> args = LaunchArgs(port, seat, std::to_string(chatPort).c_str());
         args[1] = name;
         started = StartClient(true, false, args, &lobby);
         SetEnvironmentVariableA("TV_TEST_BOARD", NULL);
@@ -281,6 +300,43 @@ public:
         SetCursorPos(p.x, p.y);
         Sleep(150);
         Mouse(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    }
+    // The chat pane's line window (lines) or input line, in the chat control of the table.
+    HWND ChatEdit(bool lines) const
+    {
+        FindEdit f = {lines, NULL};
+        EnumChildWindows(window, &FindChatEdit, (LPARAM)&f);
+        return f.found;
+    }
+    // The pane's last line (another process's edit: asked by message).
+    std::string LastChatLine() const
+    {
+        char text[4096] = "";
+        DWORD_PTR n = 0;
+        SendMessageTimeoutA(ChatEdit(true), WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, &n);
+        const std::string all = text;
+        return all.substr(all.rfind('\n') == std::string::npos ? 0 : all.rfind('\n') + 1);
+    }
+    bool WaitChatLine(const std::string& line, DWORD ms = 5000) const
+    {
+        for (DWORD start = GetTickCount(); GetTickCount() - start < ms; Sleep(100))
+            if (LastChatLine() == line)
+                return true;
+        return false;
+    }
+    // A click into the pane's input line, the text typed key by key, then Return.
+    void Say(const char* text) const
+    {
+        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+        RECT r;
+        GetWindowRect(ChatEdit(false), &r);
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        Sleep(50);
+        Mouse(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+        Sleep(200);
+        for (const char* c = text; *c; c++)
+            Key(WORD(VkKeyScanA(*c) & 0xFF));
+        Key(VK_RETURN);
     }
     void Snap(const char* phase) const
     {
@@ -707,4 +763,176 @@ TEST_F(TableRound, ALateSpectatorSeesTheRunningRoundAndADroppedPlayerLoses)
     EXPECT_NE(a.find("view 0 status 5"), std::string::npos) << alice.Round();
     const std::string e = eve.WaitRound(results, 5000);
     EXPECT_NE(e.find("view 0 status 4"), std::string::npos) << eve.Round();
+}
+
+namespace {
+
+// A table of the fixture's server with these players and settings; its game and chat ports.
+bool MakeTable(TableServer& server, const std::string& fields, int* port, int* chatPort)
+{
+    const std::string made = server.Request("\"op\": \"table\", " + fields);
+    if (!JsonTrue(made, "ok"))
+        return false;
+    server.table = int(JsonInt(made, "table"));
+    *port = int(JsonInt(made, "port"));
+    *chatPort = int(JsonInt(made, "chat_port"));
+    return *port > 0 && *chatPort > 0;
+}
+
+// The folder of the round's dumps, with a layout file that puts nothing on the boards.
+std::string RoundFolder(std::string* layout)
+{
+    const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
+    CreateDirectoryA(dir.c_str(), NULL);
+    *layout = dir + "empty_board.txt";
+    if (FILE* f = fopen(layout->c_str(), "w")) {
+        for (int r = 0; r < 14; r++)
+            fputs("........\n", f);
+        fputs("1 2\n", f);
+        fclose(f);
+    }
+    return dir;
+}
+
+}  // namespace
+
+// Two clients at one table chat through its chat server: a line typed into one pane shows in
+// both with the sender's name; when the chat server lets them go, each pane says so and a line
+// typed then says at once that it did not go out, while the table goes on.
+TEST_F(TableRound, TwoPlayersChatThroughTheTablesChatServer)
+{
+    TableServer server;
+    ASSERT_TRUE(server.Ok()) << "the table server is not running (TV_TABLE_SERVER)";
+    int port = 0, chatPort = 0;
+    ASSERT_TRUE(MakeTable(server, "\"players\": [\"alice\", \"bob\"], \"item_every\": 0, \"drop_every\": 0",
+                          &port, &chatPort));
+    std::string layout;
+    const std::string dir = RoundFolder(&layout);
+    Table alice(port, "1", "alice", dir, layout, chatPort);
+    Table bob(port, "2", "bob", dir, layout, chatPort);
+    ASSERT_TRUE(alice.Open() && bob.Open()) << "a table window did not open";
+    SetWindowPos(bob.window, HWND_TOP, 384, 288, 0, 0, SWP_NOSIZE);
+    ASSERT_TRUE(alice.ChatEdit(true) && alice.ChatEdit(false) && bob.ChatEdit(false)) << "no chat pane";
+    const std::string chatOp = "\"op\": \"chat\", \"table\": " + std::to_string(server.table);
+    std::string chat;
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
+        chat = server.Request(chatOp);
+        if (chat.find("\"alice\"") != std::string::npos && chat.find("\"bob\"") != std::string::npos)
+            break;
+    }
+    ASSERT_NE(chat.find("\"bob\""), std::string::npos) << "both chat panes log in: " << chat;
+    ASSERT_NE(chat.find("\"alice\""), std::string::npos) << chat;
+
+    alice.Say("hello bob");
+    EXPECT_TRUE(bob.WaitChatLine("[alice] hello bob")) << bob.LastChatLine();
+    EXPECT_TRUE(alice.WaitChatLine("[alice] hello bob")) << "the sender's own line: " << alice.LastChatLine();
+    bob.Say("hi alice");
+    EXPECT_TRUE(alice.WaitChatLine("[bob] hi alice")) << alice.LastChatLine();
+    chat = server.Request(chatOp);
+    EXPECT_NE(chat.find("{\"name\": \"alice\", \"text\": \"" + Hex("hello bob") + "\"}, {\"name\": \"bob\", "
+                        "\"text\": \"" + Hex("hi alice") + "\"}"), std::string::npos) << chat;
+    bob.Snap("chat");
+
+    // The chat server lets both go.
+    EXPECT_TRUE(JsonTrue(server.Request("\"op\": \"chat_close\", \"table\": " + std::to_string(server.table)), "ok"));
+    for (const Table* t : {&alice, &bob})
+        EXPECT_TRUE(t->WaitChatLine("[系统] 与聊天服务器的连接已断开")) << t->name << ": " << t->LastChatLine();
+    const DWORD before = GetTickCount();
+    bob.Say("anyone");
+    EXPECT_TRUE(bob.WaitChatLine("[系统] 没有连上聊天服务器，这句话没有发出：anyone", 2000)) << bob.LastChatLine();
+    EXPECT_LT(GetTickCount() - before, 3000u);
+    // The table still answers: a team click goes out.
+    bob.Focus();
+    const int at = server.LogSize();
+    bob.Click(TEST_BUTTON_X(kButtonTeamB) + 4, TEST_BUTTON_Y(kButtonTeamB) + 4);
+    EXPECT_FALSE(server.Next(at, 1, GM_TEAM, 5).empty()) << "bob's table stopped after the chat went";
+}
+
+// Four clients in two teams (alice and carol A at seats 0 and 2, bob and dave B at 1 and 3)
+// on boards one shot from their end: bob's board goes, then dave's, and team A wins. Each
+// client shows the seats in its own order (its own first, then the others by seat), with
+// their teams and results, and every copy of bob's and dave's boards equals its owner's.
+TEST_F(TableRound, FourPlayersInTwoTeamsPlayARoundToTheResults)
+{
+    TableServer server;
+    ASSERT_TRUE(server.Ok()) << "the table server is not running (TV_TABLE_SERVER)";
+    // Eleven rows of 1 and 2, 3 and 4 where no three of a colour touch, and a sequence of 5s:
+    // the first shot sticks in row 12.
+    std::string cells;
+    for (int r = 0; r < 14; r++)
+        for (int c = 0; c < 8; c++)
+            cells += char(r < 11 && (r % 2 == 0 || c < 7) ? 1 + (c + r / 2) % 2 + 2 * (r % 2) : 0), cells += '\0';
+    int port = 0, chatPort = 0;
+    ASSERT_TRUE(MakeTable(server, "\"players\": [\"alice\", \"bob\", \"carol\", \"dave\"], \"sequence\": \"" +
+                                      Hex(std::string(255, '\5')) + "\", \"cells\": \"" + Hex(cells) +
+                                      "\", \"item_every\": 0, \"drop_every\": 0, \"back_delay\": 30",
+                          &port, &chatPort));
+    std::string layout;
+    const std::string dir = RoundFolder(&layout);
+    Table alice(port, "1", "alice", dir, layout, chatPort);
+    Table bob(port, "2", "bob", dir, layout, chatPort);
+    Table carol(port, "3", "carol", dir, layout, chatPort);
+    Table dave(port, "4", "dave", dir, layout, chatPort);
+    Table* const all[] = {&alice, &bob, &carol, &dave};
+    const int corner[4][2] = {{0, 0}, {384, 0}, {0, 288}, {384, 288}};
+    for (int i = 0; i < 4; i++) {
+        ASSERT_TRUE(all[i]->Open()) << all[i]->name << "'s table window did not open";
+        SetWindowPos(all[i]->window, HWND_TOP, corner[i][0], corner[i][1], 0, 0, SWP_NOSIZE);
+        ASSERT_FALSE(all[i]->WaitRound({"local " + std::to_string(i)}).empty()) << all[i]->name << ": "
+                                                                                 << all[i]->Round();
+    }
+    for (int i = 0; i < 4; i++) {
+        const int button = i % 2 ? kButtonTeamB : kButtonTeamA;
+        all[i]->Focus();
+        all[i]->Click(TEST_BUTTON_X(button) + 4, TEST_BUTTON_Y(button) + 4);
+    }
+    ASSERT_FALSE(alice.WaitRound({"view 1 status 1 team 2", "view 2 status 1 team 1", "view 3 status 1 team 2"})
+                     .empty()) << alice.Round();
+    for (int i = 3; i >= 0; i--) {
+        all[i]->Focus();
+        Key(VK_F2);
+    }
+    for (Table* t : all)
+        ASSERT_FALSE(t->WaitRound({"running 1", "view 0 status 3", "view 1 status 3", "view 2 status 3",
+                                   "view 3 status 3"}, 10000).empty()) << t->name << ": " << t->Round();
+
+    // Seats in each client's order: its own, then the others by seat. Teams by seat: 1 2 1 2.
+    const int views[4][4] = {{0, 1, 2, 3}, {1, 0, 2, 3}, {2, 0, 1, 3}, {3, 0, 1, 2}};
+    auto teamOf = [](int seat) { return seat % 2 ? 2 : 1; };
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(all[i]->name);
+        const std::string d = all[i]->Round();
+        for (int v = 0; v < 4; v++) {
+            const std::string want =
+                "view " + std::to_string(v) + " status 3 team " + std::to_string(teamOf(views[i][v])) + " ";
+            EXPECT_EQ(ViewLine(d, v).substr(0, want.size()), want) << d;
+        }
+    }
+
+    // Bob's shot ends his board; team B still has dave. Then dave's ends it: team A is left.
+    bob.Focus();
+    bob.Shoot(50);
+    ASSERT_FALSE(server.Next(0, 1, GM_LAUNCH, 5).empty()) << "bob sent no launch";
+    dave.Focus();
+    dave.Shoot(130);
+    ASSERT_FALSE(server.Next(0, 3, GM_LAUNCH, 5).empty()) << "dave sent no launch";
+
+    // Results by seat: alice and carol first (+10 for each of the two beaten), dave third
+    // (out last), bob fourth; -10 each.
+    const int status[4] = {5, 4, 5, 4}, score[4] = {20, -10, 20, -10};
+    for (int i = 0; i < 4; i++) {
+        SCOPED_TRACE(all[i]->name);
+        std::vector<std::string> want = {"shown 1 order 1 4 1 3\n"};
+        for (int v = 0; v < 4; v++) {
+            const int seat = views[i][v];
+            want.push_back("view " + std::to_string(v) + " status " + std::to_string(status[seat]) + " team " +
+                           std::to_string(teamOf(seat)) + " score " + std::to_string(score[seat]) + " ");
+        }
+        EXPECT_FALSE(all[i]->WaitRound(want).empty()) << all[i]->Round();
+    }
+    alice.Snap("four_results");
+    dave.Snap("four_results");
+    EXPECT_SAME_BOARDS((std::vector<std::pair<const Table*, int>>{{&bob, 0}, {&alice, 1}, {&carol, 2}, {&dave, 2}}));
+    EXPECT_SAME_BOARDS((std::vector<std::pair<const Table*, int>>{{&dave, 0}, {&alice, 3}, {&bob, 3}, {&carol, 3}}));
+    EXPECT_NE(bob.Board(0), dave.Board(0)) << "the two shots took different cells";
 }
