@@ -3,7 +3,8 @@
 # skin of plain test pictures), waits for its window, takes a screenshot of the display,
 # checks that the window is shown with the size of the skin's table picture, that Escape
 # leaves it open, closes it with WM_CLOSE and checks the exit code. Then Tessavune.exe on the
-# default skin: its drawn table window is kept as a screenshot; without a skin it ends at once.
+# default skin: its drawn table window is kept as a screenshot; without a skin it says so in a
+# box and ends with a failure code.
 # A pet setting out of range in the registry is repaired by start-up. Started where no
 # resource library lies beside it, the program says so and ends without its window.
 #   start_and_screenshot.sh <build dir> <screenshot.png>
@@ -79,16 +80,17 @@ tv_close
 echo "Tessavune.exe closed: exit code $code"
 [ "$code" = 0 ] || fail "Tessavune.exe ended with $code"
 
-# Without a skin beside it, the table window closes itself at once and the program ends with 0.
+# Without a skin beside it, the program says that the skin is missing and ends with a failure.
 noskin=$(dirname "$shot")/noskin
 mkdir -p "$noskin" && cp Tessavune.exe Tessavune_Res.dll Pagelore.dll "$noskin/" || fail "cannot copy the program"
 (cd "$noskin" && exec timeout 60 "$build/winrun.sh" Tessavune.exe) &
 app=$!
-wait "$app"
-code=$?
-app=
+$run startup_probe.exe find 30 >/dev/null || fail "no message box without a skin"
+box=$($run startup_probe.exe text | tr -d '\r')
+grep -q 'skin\.vnr' <<<"$box" || fail "the box does not name the skin: \"$box\""
+tv_close
 echo "without a skin: exit code $code"
-[ "$code" = 0 ] || fail "without a skin the program ended with $code"
+[ "$code" != 0 ] || fail "without a skin the program ended with 0"
 
 alone=$(dirname "$shot")/alone
 mkdir -p "$alone" && cp Tessavune.exe "$alone/" || fail "cannot copy the program"
