@@ -98,3 +98,19 @@ function(tv_add_fuzz name)
   math(EXPR t "${F_SECONDS} + 120")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${t} LABELS fuzz)
 endfunction()
+
+# tv_split_debug(target ...): after linking, the module's debug information moves to
+# <file>.debug beside it (named in the module's debug link, where debuggers find it). The
+# loader maps every section of a module, debug sections included, so a module that kept them
+# would carry them in memory for nothing. For the program's own modules; tests keep theirs.
+function(tv_split_debug)
+  if(NOT WIN32)
+    return()
+  endif()
+  foreach(t ${ARGN})
+    add_custom_command(TARGET ${t} POST_BUILD
+      COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${t}> $<TARGET_FILE:${t}>.debug
+      COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=$<TARGET_FILE:${t}>.debug $<TARGET_FILE:${t}>
+      VERBATIM)
+  endforeach()
+endfunction()
