@@ -190,11 +190,11 @@ BOOL CODMsgDlg::OnInitDialog()
         focus = 0;
     GotoDlgCtrl(&m_buttons[focus]);
 
+    m_icon.SetBkImage(IconImage(m_type));
     m_icon.SetWindowText("");
     RECT none = {0, 0, 0, 0};
     m_icon.SetWidths(NULL, &none);
     m_icon.SetBkMode(1);
-    m_icon.SetBkImage(IconImage(m_type));
 
     if (m_caption.IsEmpty()) {
         LPCTSTR app = AfxGetAppName();

@@ -101,12 +101,7 @@ void CODStatic::ApplyTheme()
     RECT widths = {w, w, w, w};
     SetWidths(NULL, &widths);
     SetColors(m_bkStart.value, m_bkEnd.value);
-    if (m_bkMode.value == 1) {
-        ODLoadImageByName(m_bkImg.value, &m_image);
-        m_image.SetDrawMode(CODImage::DRAW_TILED);
-    } else {
-        m_image.Unload();
-    }
+    LoadBkImage();
     m_bk.Reset();
     if (m_bkMode.value == 2 && m_hWnd != NULL) {
         RECT inner;
@@ -161,12 +156,7 @@ int CODStatic::SetBkMode(int mode)
 {
     int old = m_bkMode.value;
     m_bkMode.Set(mode);
-    if (mode == 1) {
-        ODLoadImageByName(m_bkImg.value, &m_image);
-        m_image.SetDrawMode(CODImage::DRAW_TILED);
-    } else {
-        m_image.Unload();
-    }
+    LoadBkImage();
     if (old != mode && m_hWnd)
         Invalidate();
     return old;
@@ -176,11 +166,21 @@ void CODStatic::SetBkImage(const char* description)
 {
     m_bkImg.Set(description ? description : "");
     if (m_bkMode.value == 1) {
-        ODLoadImageByName(m_bkImg.value, &m_image);
-        m_image.SetDrawMode(CODImage::DRAW_TILED);
+        LoadBkImage();
         if (m_hWnd)
             Invalidate();
     }
+}
+
+// The background image is the description's picture in mode 1, tiled, and none otherwise; a
+// description that loads nothing (empty among them) leaves no earlier picture behind.
+void CODStatic::LoadBkImage()
+{
+    m_image.Unload();
+    if (m_bkMode.value != 1)
+        return;
+    ODLoadImageByName(m_bkImg.value, &m_image);
+    m_image.SetDrawMode(CODImage::DRAW_TILED);
 }
 
 // ---- geometry ----

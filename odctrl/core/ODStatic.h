@@ -65,6 +65,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void LoadBkImage();
     void Setup();
     void Paint(CDC* dc);
     void InnerRect(RECT* out) const;

@@ -14,6 +14,7 @@
 #include "../classlib_wnd/afx_test_app.h"
 #include "ODMsgDlg.h"
 #include "ODMsgDlgDefaults.h"
+#include "ODStaticDefaults.h"
 #include "ODTheme.h"
 #include "controls_util.h"
 #include "tvkit/MsgSeq.h"
@@ -275,6 +276,47 @@ TEST_F(MsgBox, TheIconComesFromTheKeyOfTheTypesIconBits)
             EXPECT_EQ(shown, onlyThat);
         }
     }
+}
+
+// The icon static's picture is the icon's only: under a theme whose statics show an image, a
+// box whose icon key is empty shows none, and one with an icon shows the icon.
+TEST_F(MsgBox, ABoxWithoutAnIconShowsNoPictureOfTheStaticsTheme)
+{
+    const ODStaticDefaults savedStatic = g_odStaticDefaults;
+    g_odStaticDefaults.BkMode = 1;
+    strcpy(g_odStaticDefaults.BkImg, "0,203,16711935");
+    for (bool icon : {false, true}) {
+        SCOPED_TRACE(icon ? "with an icon" : "without an icon");
+        MsgDefaults defaults;
+        char image[ODIMAGE_DESC_SIZE];
+        strcpy(image, g_odMsgDlgDefaults.IconInformation);
+        for (char* key : {g_odMsgDlgDefaults.IconWarning, g_odMsgDlgDefaults.IconInformation,
+                          g_odMsgDlgDefaults.IconQuestion, g_odMsgDlgDefaults.IconStop})
+            strcpy(key, icon ? image : "");
+        Box box("No icon here", "Tessavune", MB_OK | MB_ICONINFORMATION, 0, FALSE, NULL);
+        SIZE shown = {-1, -1};
+        RunBox(box, [&](CODMsgDlg& b) {
+            CODImage* bk = b.GetIcon()->GetBkImage();
+            if (!bk->IsEmpty())
+                shown = bk->GetFrameSize();
+            else
+                shown.cx = shown.cy = 0;
+            if (!icon) {
+                odctl::Pump(200);
+                b.RedrawWindow(NULL, NULL, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                odctl::Pump(100);
+                SavePicture(WindowPixels(b.m_hWnd), "odmsgbox-no-icon.bmp");
+            }
+            b.EndDialog(IDOK);
+        });
+        if (icon) {
+            EXPECT_GT(shown.cx, 16);  // the information icon, not the 16-pixel picture of the statics
+        } else {
+            EXPECT_EQ(shown.cx, 0);
+            EXPECT_EQ(shown.cy, 0);
+        }
+    }
+    g_odStaticDefaults = savedStatic;
 }
 
 // The caption counts down once a tick ("%d " and the caption, which is an argument and never
