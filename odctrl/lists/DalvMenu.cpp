@@ -45,7 +45,9 @@ void LowerAnsi(char* s)
 
 }  // namespace
 
-DalvMenu::DalvMenu() : m_imageWidth(16), m_imageHeight(15), m_bitmapBack(RGB(192, 192, 192))
+DalvMenu::DalvMenu()
+    : m_imageWidth(16), m_imageHeight(15), m_bitmapBack(RGB(192, 192, 192)), m_checkImages(NULL),
+      m_checkShared(TRUE)
 {
 }
 
@@ -139,6 +141,7 @@ BOOL DalvMenu::DestroyMenu()
     for (size_t i = 0; i < m_items.size(); i++)
         delete m_items[i];
     m_items.clear();
+    FreeCheckMarkImages();
     if (m_hMenu == NULL)
         return FALSE;
     return CMenu::DestroyMenu();
@@ -302,6 +305,275 @@ COLORREF DalvMenu::LightenColor(COLORREF color, double f)
     return RGB((int)(r + (255 - r) * f), (int)(g + (255 - g) * f), (int)(b + (255 - b) * f));
 }
 
+// ---- item pictures ------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<UINT>& SharedIds()
+{
+    static std::vector<UINT> ids;  // the command id of every entry of the shared list
+    return ids;
+}
+
+COLORREF Gray(COLORREF c)
+{
+    int v = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+    return RGB(v, v, v);
+}
+
+COLORREF Mix(COLORREF a, COLORREF b)
+{
+    return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
+               (GetBValue(a) + GetBValue(b)) / 2);
+}
+
+DWORD ToDib(COLORREF c)
+{
+    return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
+}
+COLORREF FromDib(DWORD p)
+{
+    return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255);
+}
+
+HBITMAP TopDown32(int w, int h, DWORD** bits)
+{
+    BITMAPINFO bi;
+    memset(&bi, 0, sizeof(bi));
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    return CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)bits, NULL, 0);
+}
+
+// A monochrome mask, 1 where the picture is transparent.
+HBITMAP MaskOf(const std::vector<bool>& clear, int w, int h)
+{
+    int stride = ((w + 15) / 16) * 2;
+    std::vector<BYTE> bits((size_t)stride * h, 0);
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+            if (clear[(size_t)y * w + x])
+                bits[(size_t)y * stride + x / 8] |= (BYTE)(0x80 >> (x % 8));
+    return CreateBitmap(w, h, 1, 1, bits.data());
+}
+
+void FillBox(HDC dc, const RECT& r, COLORREF c)
+{
+    SetBkColor(dc, c);
+    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, NULL, 0, NULL);
+}
+
+// A one-pixel 3-D frame just inside r.
+void Frame3D(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight)
+{
+    RECT t = {r.left, r.top, r.right, r.top + 1}, l = {r.left, r.top, r.left + 1, r.bottom};
+    RECT b = {r.left, r.bottom - 1, r.right, r.bottom},
+         rr = {r.right - 1, r.top, r.right, r.bottom};
+    FillBox(dc, t, topLeft);
+    FillBox(dc, l, topLeft);
+    FillBox(dc, b, bottomRight);
+    FillBox(dc, rr, bottomRight);
+}
+
+void DrawPicture(int index, HDC dc, int x, int y)
+{
+    ImageList_Draw(DalvMenu::SharedImages().GetSafeHandle(), index, dc, x, y, ILD_TRANSPARENT);
+}
+
+// The picture's opaque pixels in one colour: those that come out the same over black and
+// over white.
+void Silhouette(int index, HDC dc, int x, int y, int w, int h, COLORREF colour)
+{
+    DWORD* over[2] = {NULL, NULL};
+    HBITMAP made[2] = {TopDown32(w, h, &over[0]), TopDown32(w, h, &over[1])};
+    HDC mem = CreateCompatibleDC(dc);
+    for (int k = 0; k < 2 && made[0] && made[1]; k++) {
+        for (int i = 0; i < w * h; i++)
+            over[k][i] = k ? 0xFFFFFF : 0;
+        HGDIOBJ old = SelectObject(mem, made[k]);
+        ImageList_Draw(DalvMenu::SharedImages().GetSafeHandle(), index, mem, 0, 0, ILD_TRANSPARENT);
+        SelectObject(mem, old);
+    }
+    GdiFlush();
+    if (made[0] && made[1])
+        for (int py = 0; py < h; py++)
+            for (int px = 0; px < w; px++)
+                if (over[0][py * w + px] == over[1][py * w + px])
+                    SetPixelV(dc, x + px, y + py, colour);
+    DeleteDC(mem);
+    for (int k = 0; k < 2; k++)
+        if (made[k])
+            DeleteObject(made[k]);
+}
+
+}  // namespace
+
+CImageList& DalvMenu::SharedImages()
+{
+    static CImageList
+        list;  // every item picture, each followed by its disabled and shadow variants
+    return list;
+}
+
+int DalvMenu::FindPicture(UINT id, BOOL* variants)
+{
+    const std::vector<UINT>& ids = SharedIds();
+    for (size_t i = 0; id != 0 && i < ids.size(); i++)
+        if (ids[i] == id) {
+            if (variants)
+                *variants = i + 2 < ids.size() && ids[i + 1] == id && ids[i + 2] == id;
+            return (int)i;
+        }
+    if (variants)
+        *variants = FALSE;
+    return -1;
+}
+
+BOOL DalvMenu::AddPictures(HBITMAP strip, const UINT* ids, int count)
+{
+    const int w = m_imageWidth, h = m_imageHeight;
+    BITMAP bm;
+    if (strip == NULL || ids == NULL || count < 1 || !GetObject(strip, sizeof(bm), &bm) ||
+        bm.bmWidth < count * w || bm.bmHeight != h)
+        return FALSE;
+    CImageList& list = SharedImages();
+    if (list.GetSafeHandle() == NULL && !list.Create(w, h, ILC_COLOR24 | ILC_MASK, 0, 12))
+        return FALSE;
+    int lw = 0, lh = 0;
+    ImageList_GetIconSize(list.GetSafeHandle(), &lw, &lh);
+    if (lw != w || lh != h)
+        return FALSE;
+    // The strip's pixels, top-down.
+    std::vector<DWORD> px((size_t)bm.bmWidth * h);
+    BITMAPINFO bi;
+    memset(&bi, 0, sizeof(bi));
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = bm.bmWidth;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(NULL);
+    int rows = GetDIBits(screen, strip, 0, h, px.data(), &bi, DIB_RGB_COLORS);
+    ReleaseDC(NULL, screen);
+    if (rows != h)
+        return FALSE;
+    const COLORREF back = m_bitmapBack == CLR_DEFAULT ? GetSysColor(COLOR_BTNFACE) : m_bitmapBack;
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = LightenColor(GetSysColor(COLOR_BTNSHADOW), 0.49);
+    BOOL all = TRUE;
+    for (int i = 0; i < count; i++) {
+        if (ids[i] == 0)
+            continue;
+        DWORD* bits[3] = {NULL, NULL, NULL};
+        HBITMAP made[3];
+        for (int k = 0; k < 3; k++)
+            made[k] = TopDown32(w, h, &bits[k]);
+        std::vector<bool> clear((size_t)w * h);
+        HBITMAP mask = NULL;
+        if (made[0] && made[1] && made[2]) {
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++) {
+                    COLORREF p = FromDib(px[(size_t)y * bm.bmWidth + i * w + x] & 0xFFFFFF);
+                    size_t o = (size_t)y * w + x;
+                    clear[o] = p == back;
+                    bits[0][o] = clear[o] ? 0 : ToDib(p);
+                    bits[1][o] = clear[o] ? 0 : ToDib(LightenColor(Mix(Gray(p), face), 0.3));
+                    bits[2][o] = clear[o] ? 0 : ToDib(shadow);
+                }
+            GdiFlush();
+            mask = MaskOf(clear, w, h);
+        }
+        BOOL done = mask != NULL;
+        if (done) {
+            BOOL variants;
+            int at = FindPicture(ids[i], &variants);
+            for (int k = 0; k < 3 && done; k++) {
+                CBitmap* image = CBitmap::FromHandle(made[k]);
+                CBitmap* m = CBitmap::FromHandle(mask);
+                if (at >= 0 && variants) {
+                    done = list.Replace(at + k, image, m);
+                } else {
+                    done = list.Add(image, m) >= 0;
+                    if (done)
+                        SharedIds().push_back(ids[i]);
+                }
+            }
+        }
+        all = all && done;
+        for (int k = 0; k < 3; k++)
+            if (made[k])
+                DeleteObject(made[k]);
+        if (mask)
+            DeleteObject(mask);
+    }
+    return all;
+}
+
+BOOL DalvMenu::AddToolbarPictures(const void* toolbar, size_t size, HBITMAP bitmap)
+{
+    const BYTE* p = (const BYTE*)toolbar;
+    if (p == NULL || size < 8)
+        return FALSE;
+    WORD version = (WORD)(p[0] | p[1] << 8), width = (WORD)(p[2] | p[3] << 8);
+    WORD height = (WORD)(p[4] | p[5] << 8), count = (WORD)(p[6] | p[7] << 8);
+    if (version != 1 || width != m_imageWidth || height != m_imageHeight ||
+        size < 8 + 2 * (size_t)count)
+        return FALSE;
+    std::vector<UINT> ids;
+    for (int i = 0; i < count; i++) {
+        UINT id = (UINT)(p[8 + 2 * i] | p[9 + 2 * i] << 8);
+        if (id != 0)
+            ids.push_back(id);
+    }
+    return !ids.empty() && AddPictures(bitmap, ids.data(), (int)ids.size());
+}
+
+BOOL DalvMenu::LoadToolbar(UINT toolbarId)
+{
+    HINSTANCE instance = AfxGetResourceHandle();
+    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(toolbarId), MAKEINTRESOURCEA(241));
+    HGLOBAL loaded = found ? LoadResource(instance, found) : NULL;
+    const void* data = loaded ? LockResource(loaded) : NULL;
+    if (data == NULL)
+        return FALSE;
+    HBITMAP bitmap = (HBITMAP)LoadImageA(instance, MAKEINTRESOURCEA(toolbarId), IMAGE_BITMAP, 0, 0,
+                                         LR_CREATEDIBSECTION);
+    BOOL ok = bitmap != NULL && AddToolbarPictures(data, SizeofResource(instance, found), bitmap);
+    if (bitmap)
+        DeleteObject(bitmap);
+    return ok;
+}
+
+BOOL DalvMenu::LoadBitmapPictures(UINT bitmapId, const UINT* ids, int count)
+{
+    HBITMAP bitmap = (HBITMAP)LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(bitmapId),
+                                         IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
+    BOOL ok = bitmap != NULL && AddPictures(bitmap, ids, count);
+    if (bitmap)
+        DeleteObject(bitmap);
+    return ok;
+}
+
+void DalvMenu::SetCheckMarkImages(CImageList* list, BOOL shared)
+{
+    FreeCheckMarkImages();
+    m_checkImages = list;
+    m_checkShared = shared;
+    for (size_t i = 0; i < m_subMenus.size(); i++)
+        m_subMenus[i]->SetCheckMarkImages(list, TRUE);
+}
+
+void DalvMenu::FreeCheckMarkImages()
+{
+    if (!m_checkShared)
+        delete m_checkImages;
+    m_checkImages = NULL;
+    m_checkShared = TRUE;
+}
+
 HFONT DalvMenu::MenuFont()
 {
     NONCLIENTMETRICSA m;
@@ -372,12 +644,6 @@ void DalvMenu::DrawItem(LPDRAWITEMSTRUCT dis)
 
 namespace {
 
-void FillBox(HDC dc, const RECT& r, COLORREF c)
-{
-    SetBkColor(dc, c);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, NULL, 0, NULL);
-}
-
 void CheckMark(HDC dc, const RECT& box, COLORREF c, BOOL bullet)
 {
     HPEN pen = CreatePen(PS_SOLID, 1, c);
@@ -415,6 +681,19 @@ void ItemText(HDC dc, const std::wstring& text, RECT r, UINT extra)
 
 }  // namespace
 
+void DalvMenu::DrawCheck(HDC dc, const RECT& box, COLORREF colour, BOOL radio)
+{
+    int n = m_checkImages ? m_checkImages->GetImageCount() : 0;
+    if (n > 0) {
+        int index = radio && n > 1 ? 1 : 0, w = 0, h = 0;
+        ImageList_GetIconSize(m_checkImages->GetSafeHandle(), &w, &h);
+        ImageList_Draw(m_checkImages->GetSafeHandle(), index, dc, (box.left + box.right - w) / 2,
+                       (box.top + box.bottom - h) / 2, ILD_TRANSPARENT);
+        return;
+    }
+    CheckMark(dc, box, colour, radio);
+}
+
 void DalvMenu::DrawItemClassic(LPDRAWITEMSTRUCT dis, const DalvMenuItem* item)
 {
     HDC dc = dis->hDC;
@@ -437,9 +716,28 @@ void DalvMenu::DrawItemClassic(LPDRAWITEMSTRUCT dis, const DalvMenuItem* item)
         high.left += column;
         FillBox(dc, high, GetSysColor(COLOR_HIGHLIGHT));
     }
-    if (checked) {
-        RECT box = {r.left, r.top, r.left + column, r.bottom};
-        CheckMark(dc, box, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT),
+    RECT box = {r.left, r.top, r.left + column, r.bottom};
+    const int picture = (item->flags & MF_POPUP) ? -1 : FindPicture(item->id, NULL);
+    if (picture >= 0) {
+        const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
+        if (checked) {
+            RECT inner = box;
+            InflateRect(&inner, -1, -1);
+            FillBox(dc, inner, LightenColor(GetSysColor(COLOR_MENU), 0.6));
+            Frame3D(dc, box, dark, light);
+        } else if (selected) {
+            Frame3D(dc, box, light, dark);
+        }
+        int x = box.left + (column - m_imageWidth) / 2,
+            y = r.top + (r.bottom - r.top - m_imageHeight) / 2;
+        if (disabled) {
+            Silhouette(picture, dc, x + 1, y + 1, m_imageWidth, m_imageHeight, light);
+            Silhouette(picture, dc, x, y, m_imageWidth, m_imageHeight, dark);
+        } else {
+            DrawPicture(picture, dc, x, y);
+        }
+    } else if (checked) {
+        DrawCheck(dc, box, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT),
                   (item->flags & MFT_RADIOCHECK) != 0);
     }
     HFONT font = MenuFont();
@@ -480,14 +778,35 @@ void DalvMenu::DrawItemXP(LPDRAWITEMSTRUCT dis, const DalvMenuItem* item)
     } else {
         BOOL disabled = (dis->itemState & (ODS_DISABLED | ODS_GRAYED)) != 0;
         BOOL selected = !disabled && (dis->itemState & ODS_SELECTED) != 0;
+        BOOL checked = (dis->itemState & ODS_CHECKED) != 0;
         if (selected)
             FillBox(dc, all, LightenColor(GetSysColor(COLOR_HIGHLIGHT), xp ? 0.7 : 0.85));
-        if (dis->itemState & ODS_CHECKED) {
+        BOOL variants = FALSE;
+        const int picture = (item->flags & MF_POPUP) ? -1 : FindPicture(item->id, &variants);
+        if (picture >= 0) {
+            int x = (column.right - m_imageWidth) / 2, y = (h - m_imageHeight) / 2;
+            if (checked) {
+                RECT box = {x - 2, y - 2, x + m_imageWidth + 2, y + m_imageHeight + 2};
+                FillBox(dc, box, LightenColor(GetSysColor(COLOR_HIGHLIGHT), 0.85));
+            }
+            if (disabled && variants) {
+                DrawPicture(picture + 1, dc, x, y);
+            } else if (disabled) {
+                Silhouette(picture, dc, x, y, m_imageWidth, m_imageHeight,
+                           GetSysColor(COLOR_GRAYTEXT));
+            } else if (selected && !checked && variants) {
+                // Lifted over its shadow.
+                DrawPicture(picture + 2, dc, x + 1, y + 1);
+                DrawPicture(picture, dc, x - 1, y - 1);
+            } else {
+                DrawPicture(picture, dc, x, y);
+            }
+        } else if (checked) {
             RECT box = {(column.right - 16) / 2, (h - 16) / 2, 0, 0};
             box.right = box.left + 16;
             box.bottom = box.top + 16;
             FillBox(dc, box, LightenColor(GetSysColor(COLOR_HIGHLIGHT), 0.85));
-            CheckMark(dc, box, GetSysColor(COLOR_MENUTEXT), (item->flags & MFT_RADIOCHECK) != 0);
+            DrawCheck(dc, box, GetSysColor(COLOR_MENUTEXT), (item->flags & MFT_RADIOCHECK) != 0);
         }
         HFONT font = MenuFont();
         HGDIOBJ old = SelectObject(dc, font);

@@ -1,6 +1,6 @@
 // The common controls of afxcmn.h that the library uses: the header control and the tab
-// control, as thin wrappers over their messages, with owner-drawn items handed to DrawItem.
-// Image lists go by handle (there is no CImageList here).
+// control, as thin wrappers over their messages, with owner-drawn items handed to DrawItem,
+// and the image list (the controls take image lists by handle).
 #pragma once
 
 #include "afxwin.h"
@@ -65,4 +65,23 @@ class CTabCtrl : public CWnd {
 
  protected:
   BOOL OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) override;
+};
+
+// An image list: equal pictures, each with its mask, in one list owned by the object.
+class CImageList : public CObject {
+ public:
+  CImageList() : m_hImageList(NULL) {}
+  ~CImageList() override { DeleteImageList(); }
+
+  BOOL Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow);
+  BOOL DeleteImageList();
+  HIMAGELIST GetSafeHandle() const { return m_hImageList; }
+  int GetImageCount() const;
+  // The new picture's index, -1 on failure. The bitmaps stay the caller's.
+  int Add(CBitmap* pbmImage, CBitmap* pbmMask);
+  BOOL Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask);
+  BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle);
+  BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const;
+
+  HIMAGELIST m_hImageList;  // owned; NULL before Create
 };
