@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "BitmapUtil.h"
 #include "DalvMenuTemplate.h"
 
 IMPLEMENT_DYNAMIC(DalvMenu, CMenu)
@@ -338,14 +339,7 @@ COLORREF FromDib(DWORD p)
 
 HBITMAP TopDown32(int w, int h, DWORD** bits)
 {
-    BITMAPINFO bi;
-    memset(&bi, 0, sizeof(bi));
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    return CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)bits, NULL, 0);
+    return CreateTopDownDIB(w, h, 32, (void**)bits);
 }
 
 // A monochrome mask, 1 where the picture is transparent.

@@ -208,15 +208,8 @@ TEST(DalvMenu, ClassicLookColours)
 HBITMAP PictureStrip(const std::vector<COLORREF>& colours, int height = 15)
 {
     int w = 16 * (int)colours.size();
-    BITMAPINFO bi;
-    memset(&bi, 0, sizeof(bi));
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
     DWORD* bits = NULL;
-    HBITMAP b = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    HBITMAP b = tvkit::CreateDib32(w, height, &bits);
     for (int y = 0; y < height; y++)
         for (int x = 0; x < w; x++) {
             int px = x % 16;

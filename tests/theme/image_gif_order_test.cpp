@@ -7,30 +7,20 @@
 #include <string>
 
 #include "ODImage.h"
+#include "tvkit/Pixels.h"
 
 namespace {
 
 // The two pixels of frame n drawn over white, as letters: W white, B blue, R red, G green.
 std::string DrawnFrame(CODImage& img, int n)
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 2;
-    bi.bmiHeader.biHeight = -1;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    DWORD* bits = NULL;
-    HBITMAP target = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
-    bits[0] = bits[1] = 0xFFFFFF;
-    CDC dc;
-    dc.CreateCompatibleDC(NULL);
-    CBitmap* old = dc.SelectObject(CBitmap::FromHandle(target));
+    tvkit::Dib target(2, 1);
+    target.Fill(0xFFFFFF);
     RECT r = {0, 0, 2, 1};
-    img.DrawGifFrame(&dc, &r, n);
-    GdiFlush();
+    img.DrawGifFrame(CDC::FromHandle(target.dc()), &r, n);
     std::string out;
-    for (int i = 0; i < 2; i++) {
-        switch (bits[i] & 0xFFFFFF) {
+    for (int x = 0; x < 2; x++) {
+        switch (target.At(x, 0)) {
         case 0xFFFFFF: out += 'W'; break;
         case 0x0000FF: out += 'B'; break;
         case 0xFF0000: out += 'R'; break;
@@ -38,9 +28,6 @@ std::string DrawnFrame(CODImage& img, int n)
         default: out += '?'; break;
         }
     }
-    dc.SelectObject(old);
-    dc.DeleteDC();
-    DeleteObject(target);
     return out;
 }
 

@@ -18,14 +18,8 @@ const DWORD kQuarter[4] = {0xC00000, 0x00C000, 0x0000C0, 0x808080};  // 0xRRGGBB
 // Four quarters of 10 x 8, each in its colour.
 HBITMAP FourStates()
 {
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = 40;
-    bi.bmiHeader.biHeight = -8;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
     DWORD* bits = NULL;
-    HBITMAP b = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&bits, NULL, 0);
+    HBITMAP b = tvkit::CreateDib32(40, 8, &bits);
     for (int y = 0; y < 8; y++)
         for (int x = 0; x < 40; x++)
             bits[y * 40 + x] = kQuarter[x / 10];
