@@ -771,11 +771,12 @@ void CODMenu::OpenSubmenu(int column, int item)
     CODMenu* sub = GetSubmenu(column, item);
     if (!entry || !entry->m_enabled || !sub || !sub->m_hWnd)
         return;
-    RECT wr, w;
+    RECT wr, w, content;
     ::GetWindowRect(m_hWnd, &wr);
     GetWidths(&w);
+    ContentRect(&content);
     int x = wr.left + w.left + (column + 1) * m_columnWidth - (column == 0 ? w.left : 0);
-    int y = wr.top + w.top;
+    int y = wr.top + content.top;  // below the frame and an enabled top band
     for (int i = 0; i < item; i++)
         y += (m_items[column][i] ? m_itemHeight : m_sepHeight) + m_vGap;
     sub->Show(0, x, y, m_notify);

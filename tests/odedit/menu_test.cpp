@@ -561,6 +561,54 @@ TEST(ODMenu, SideBandsTakeTheirThicknessOnTheirSide)
     }
 }
 
+// Opened by the keyboard, a submenu's top is the content's top (below an enabled top band)
+// plus the entries above its item: the bottom of the item before it.
+TEST(ODMenu, AKeyboardSubmenuOpensBelowAnEnabledTopBand)
+{
+    const struct { const char* name; bool band; int imageHeight; } rows[] = {
+        {"no band", false, 0},
+        {"the top band's own thickness", true, 0},
+        {"the top band's image height", true, 12},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        bool shown = false;
+        for (int tries = 0; tries < 5 && !shown; tries++) {
+            MenuFixture f({"one", "two", "three"});
+            f.menu.SetSubmenu(0, 1, &f.sub);
+            HBITMAP bitmap = r.imageHeight ? SolidBitmap(30, r.imageHeight, RGB(200, 30, 30)) : NULL;
+            if (bitmap)
+                ASSERT_TRUE(f.menu.GetBand(ODMENU_BAND_TOP)->m_bkImage.LoadBitmap(bitmap, -1, 1, 1, 1, 0, FALSE));
+            f.menu.EnableBand(ODMENU_BAND_TOP, r.band);
+            f.Open();
+            Pump();
+            // Another program's window may take the activation and close the menu: try again.
+            if (f.menu.m_hWnd) {
+                for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RIGHT})
+                    SendMessageA(f.menu.m_hWnd, WM_KEYDOWN, key, 0);
+                shown = f.menu.m_hWnd && IsWindowVisible(f.sub.m_hWnd);
+            }
+            if (shown) {
+                RECT menuWnd, subWnd, one;
+                GetWindowRect(f.menu.m_hWnd, &menuWnd);
+                GetWindowRect(f.sub.m_hWnd, &subWnd);
+                f.menu.GetItemRect(0, 0, &one, 0);
+                EXPECT_EQ(subWnd.top, menuWnd.top + one.bottom);
+                int band = r.band ? (r.imageHeight ? r.imageHeight : 20) : 0;
+                RECT widths;
+                f.menu.GetWidths(&widths);
+                // The first item's top: frame, band and the vertical gap of 2.
+                EXPECT_EQ(one.top, widths.top + band + 2);
+            }
+            if (f.menu.m_hWnd)
+                SendMessageA(f.menu.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+            if (bitmap)
+                DeleteObject(bitmap);
+        }
+        EXPECT_TRUE(shown);
+    }
+}
+
 // The background image lies over the item area (tiled), under the items' own fills: it shows
 // in the gap above the first item.
 TEST(ODMenu, TheBackgroundImageIsDrawnOverTheItemArea)
