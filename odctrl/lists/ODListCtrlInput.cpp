@@ -533,8 +533,7 @@ void CODListCtrl::OnMouseMove(UINT flags, CPoint point)
 BOOL CODListCtrl::OnMouseWheel(UINT, short delta, CPoint)
 {
     int code;
-    const int rows = RowsPerPage(GetTopRow(), TRUE);
-    const int n = ODListWheelScroll(delta, m_wheelLines, rows, &code);
+    const int n = ODListWheelScroll(delta, m_wheelLines, &code);
     for (int i = 0; i < n; ++i)
         PostMessage(WM_VSCROLL, (WPARAM)code, 0);
     return TRUE;

@@ -309,21 +309,20 @@ int ODListNextFocusColumn(const BOOL* takes, int count, int column, BOOL right)
     return -1;
 }
 
-int ODListWheelScroll(int delta, UINT lines, int rowsShown, int* code)
+int ODListWheelScroll(int delta, UINT lines, int* code)
 {
     const BOOL up = delta > 0;
     int64_t n;
     BOOL pages = lines == ODLIST_PAGESCROLL;
-    if (!pages) {
-        n = (int64_t)delta * (int64_t)lines / 120;
-        if (n > std::max(rowsShown, 1) || -n > std::max(rowsShown, 1)) {
-            pages = TRUE;
-            if (delta / 120 == 0)
-                delta = up ? 120 : -120;
-        }
+    if (!pages && lines > ODLIST_MAXWHEELLINES) {
+        pages = TRUE;
+        if (delta != 0 && delta / 120 == 0)
+            delta = up ? 120 : -120;
     }
     if (pages)
         n = delta / 120;
+    else
+        n = (int64_t)delta * (int64_t)lines / 120;
     *code = (pages ? 2 : 0) + (up ? 0 : 1);
     return (int)(n < 0 ? -n : n);
 }

@@ -152,9 +152,11 @@ int ODListNextFocusColumn(const BOOL* takes, int count, int column, BOOL right);
 #define ODLIST_PAGESCROLL 0xFFFFFFFFu
 
 // Wheel notches as scroll messages: *code SB_LINEUP (0), SB_LINEDOWN (1), SB_PAGEUP (2) or
-// SB_PAGEDOWN (3), the answer the number to post. Lines per notch are taken in 64 bits; a count
-// of lines past the rows shown scrolls by pages instead.
-int ODListWheelScroll(int delta, UINT lines, int rowsShown, int* code);
+// SB_PAGEDOWN (3), the answer the number to post: lines x delta / 120 lines, however many
+// rows show. A count of lines past the most the system's mouse settings offer
+// (ODLIST_MAXWHEELLINES) is no one's setting and scrolls by pages instead.
+int ODListWheelScroll(int delta, UINT lines, int* code);
+#define ODLIST_MAXWHEELLINES 100u
 
 // The registry's "WheelScrollLines" text (REG_SZ bytes as read, perhaps unterminated): decimal
 // digits only, or "-1" for page scrolling, within UINT. FALSE (use 3) for anything else.

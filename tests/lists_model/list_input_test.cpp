@@ -395,28 +395,29 @@ TEST(ODListWheel, NotchesBecomeLinesOrPages)
     {
         int delta;
         UINT lines;
-        int rowsShown;
         int count, code;
     } cases[] = {
-        {120, 3, 10, 3, 0},              // one notch up: three SB_LINEUP
-        {-120, 3, 10, 3, 1},
-        {240, 3, 10, 6, 0},
-        {60, 3, 10, 1, 0},               // toward zero
-        {-60, 1, 10, 0, 1},
-        {120, ODLIST_PAGESCROLL, 10, 1, 2},  // page setting: SB_PAGEUP
-        {-360, ODLIST_PAGESCROLL, 10, 3, 3},
-        {120, 10, 10, 10, 0},            // a page's worth still scrolls by lines
-        {120, 11, 10, 1, 2},             // more than the rows shown: pages
-        {120, 0xFFFFFFFEu, 10, 1, 2},    // absurd: no overflow, one page
-        {-32768, 0x7FFFFFFFu, 10, 273, 3},
-        {30, 0x7FFFFFFFu, 10, 1, 2},     // a part notch of an absurd count still one page
-        {120, 3, 0, 1, 2},               // nothing shown: one row counts
-        {0, 3, 10, 0, 1},
+        {120, 3, 3, 0},                  // one notch up: three SB_LINEUP
+        {-120, 3, 3, 1},
+        {240, 3, 6, 0},
+        {60, 3, 1, 0},                   // toward zero
+        {-60, 1, 0, 1},
+        {120, ODLIST_PAGESCROLL, 1, 2},  // page setting: SB_PAGEUP
+        {-360, ODLIST_PAGESCROLL, 3, 3},
+        {120, 40, 40, 0},                // more lines than a page shows: still lines
+        {-240, ODLIST_MAXWHEELLINES, 200, 1},  // the most a setting offers
+        {120, ODLIST_MAXWHEELLINES + 1, 1, 2}, // past any setting: a page
+        {120, 0xFFFFFFFEu, 1, 2},        // absurd: no overflow, one page
+        {-32768, 0x7FFFFFFFu, 273, 3},
+        {30, 0x7FFFFFFFu, 1, 2},         // a part notch of an absurd count still one page
+        {120, 0, 0, 0},                  // no lines: nothing
+        {0, 3, 0, 1},
+        {0, 0x7FFFFFFFu, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.delta << " x " << c.lines);
         int code = -1;
-        EXPECT_EQ(ODListWheelScroll(c.delta, c.lines, c.rowsShown, &code), c.count);
+        EXPECT_EQ(ODListWheelScroll(c.delta, c.lines, &code), c.count);
         EXPECT_EQ(code, c.code);
     }
 }

@@ -295,6 +295,49 @@ TEST(ListInput, AWheelNotchPostsLineScrolls)
     EXPECT_EQ(f.list.GetTopRow(), bottom - 3);
 }
 
+// The wheel setting a test gives the control.
+class WheelList : public CODListCtrl
+{
+public:
+    void SetWheelLines(UINT lines) { m_wheelLines = lines; }
+};
+
+// Lines per notch however many rows show; pages only with the page setting or a count no
+// setting has.
+TEST(ListInput, TheWheelScrollsItsLinesPastAPage)
+{
+    struct Case
+    {
+        const char* what;
+        UINT lines;
+        int notch;       // wheel delta
+        int top;         // the first shown row afterwards, from 0; -1 one page down
+    } cases[] = {
+        {"three lines", 3, -WHEEL_DELTA, 3},
+        {"more lines than a page shows", 20, -WHEEL_DELTA, 20},
+        {"two notches of twenty", 20, -2 * WHEEL_DELTA, 40},
+        {"the page setting", WHEEL_PAGESCROLL, -WHEEL_DELTA, -1},
+        {"a count no setting has", 5000, -WHEEL_DELTA, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestParent owner{600, 380, 400, 300};
+        WheelList list;
+        RECT r = {10, 10, 310, 210};
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, r, CWnd::FromHandle(owner.hwnd()), 7));
+        list.InsertColumn(0, "Col", 0, 80);
+        for (int i = 0; i < 100; ++i)
+            list.InsertItem(i, "row", 0);
+        list.SetWheelLines(c.lines);
+        const int page = list.GetRowsRect().bottom - list.GetRowsRect().top;
+        ASSERT_LT(page / list.GetRowHeight(), 20);  // twenty lines are more than a page
+        ::SendMessage(list.m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, c.notch), MAKELPARAM(50, 50));
+        InputFixture::Pump();
+        EXPECT_EQ(list.GetTopRow(), c.top >= 0 ? c.top : page / list.GetRowHeight());
+        list.DestroyWindow();
+    }
+}
+
 TEST(ListInput, EditingBegunByAClickEndsByReturnEscapeOrFocusLoss)
 {
     InputFixture f(ODLCS_CELLFOCUS);
