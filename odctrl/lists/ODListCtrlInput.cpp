@@ -610,24 +610,30 @@ void CODListCtrl::OnKeyDown(UINT key, UINT, UINT)
     if (plan.horizontal) {
         ODListTreeNode* node = IsTree() && m_focusCol == -1 && focusRow >= 0 ? GetRowNode(focusRow) : NULL;
         const BOOL right = key == VK_RIGHT;
-        if (node != NULL) {
-            if (!right && node->firstChild != NULL && node->expanded) {
-                Expand(node, 0);
-            } else if (!right) {
-                if (node->parent != NULL && node->parent != &m_root) {
-                    const int d = GetDisplayIndex(node->parent->row);
-                    ApplySelectPlan(ODListClickPlan(d, FALSE, FALSE, m_anchor));
-                    EnsureVisible(d, FALSE);
-                } else if (m_style & ODLCS_NEWITEMROW) {
-                    ApplySelectPlan(ODListClickPlan(-1, FALSE, FALSE, m_anchor));
-                }
-            } else if (node->firstChild != NULL && !node->expanded) {
-                Expand(node, 1);
-            } else if (node->firstChild != NULL) {
-                const int d = GetDisplayIndex(node->firstChild->row);
-                ApplySelectPlan(ODListClickPlan(d, FALSE, FALSE, m_anchor));
-                EnsureVisible(d, FALSE);
-            }
+        // Right on a leaf and Left on a top-level node without the new-item row are no tree
+        // moves: they go on to the column and scrolling rules.
+        BOOL treeMove = node != NULL;
+        if (!treeMove) {
+            // no node: the rules below
+        } else if (!right && node->firstChild != NULL && node->expanded) {
+            Expand(node, 0);
+        } else if (!right && node->parent != NULL && node->parent != &m_root) {
+            const int d = GetDisplayIndex(node->parent->row);
+            ApplySelectPlan(ODListClickPlan(d, FALSE, FALSE, m_anchor));
+            EnsureVisible(d, FALSE);
+        } else if (!right && (m_style & ODLCS_NEWITEMROW)) {
+            ApplySelectPlan(ODListClickPlan(-1, FALSE, FALSE, m_anchor));
+        } else if (right && node->firstChild != NULL && !node->expanded) {
+            Expand(node, 1);
+        } else if (right && node->firstChild != NULL) {
+            const int d = GetDisplayIndex(node->firstChild->row);
+            ApplySelectPlan(ODListClickPlan(d, FALSE, FALSE, m_anchor));
+            EnsureVisible(d, FALSE);
+        } else {
+            treeMove = FALSE;
+        }
+        if (treeMove) {
+            // done
         } else if (m_style & ODLCS_CELLFOCUS) {
             std::vector<BOOL> takes(m_columnOrder.size());
             for (size_t i = 0; i < takes.size(); ++i) {

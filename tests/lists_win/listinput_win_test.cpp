@@ -677,6 +677,47 @@ TEST(ListInput, TreeExpandBoxesDoubleClicksAndArrowKeys)
     EXPECT_EQ(f.list.GetDisplayCount(), 2);
 }
 
+// Right on a leaf and Left on a top-level node (no new-item row) are no tree moves: they
+// scroll sideways, or with the cell-focus style move the focus column.
+TEST(ListInput, TreeArrowsThatMoveNoNodeScrollOrMoveTheColumn)
+{
+    struct Case
+    {
+        const char* what;
+        DWORD style;
+        bool leaf;        // the focus on the leaf a1 (else on the top-level node b, a leaf too)
+        UINT key;
+        int hpos;         // eighths of the rows area moved sideways (from one eighth in)
+        int focusCol;     // the focus column afterwards
+    } cases[] = {
+        {"right on a child leaf", 0, true, VK_RIGHT, 1, -1},
+        {"right on a top-level leaf", 0, false, VK_RIGHT, 1, -1},
+        {"left on a top-level node", 0, false, VK_LEFT, -1, -1},
+        {"right on a leaf, cell focus", ODLCS_CELLFOCUS, true, VK_RIGHT, -1, 0},  // column 0 scrolled into view
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputFixture f(ODLCS_TREE | c.style, 0);
+        f.list.InsertColumn(3, "Col 3", 0, 200);  // wider than the rows area: room to scroll
+        const int a = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "a");
+        const int a1 = f.list.InsertTreeItem(f.list.GetRowNode(a), ODTVI_LAST, "a1");
+        const int b = f.list.InsertTreeItem(ODTVI_ROOT, ODTVI_LAST, "b");
+        ASSERT_TRUE(f.list.Expand(f.list.GetRowNode(a), 1));
+        const int start = f.list.GetRowsRect().right / 8;
+        ::SendMessage(f.list.m_hWnd, WM_HSCROLL, SB_LINERIGHT, 0);
+        ASSERT_EQ(f.list.GetHScrollPos(), start);
+        const int row = c.leaf ? a1 : b;
+        ASSERT_TRUE(f.list.SetFocusCell(f.list.GetDisplayIndex(row), -1));
+        const int count = f.list.GetDisplayCount();
+        f.Key(c.key);
+        EXPECT_EQ(f.list.GetHScrollPos(), start + c.hpos * start);
+        int col = -9;
+        EXPECT_EQ(f.list.MapRowIndex(f.list.GetFocusCell(&col)), row);  // no node was selected
+        EXPECT_EQ(col, c.focusCol);
+        EXPECT_EQ(f.list.GetDisplayCount(), count);  // and none opened or closed
+    }
+}
+
 TEST(ListInput, ARightClickOnTheHeaderNamesTheColumn)
 {
     InputFixture f;
