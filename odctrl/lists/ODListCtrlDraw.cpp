@@ -506,6 +506,7 @@ int CODListCtrl::DrawCellText(CDC* dc, const RECT& rect, const ODLVITEM* item)
     if (align == 3)
         return 0;
     HDC hdc = dc->GetSafeHdc();
+    // A cell holds data, as the editor shows and stores it: an "&" is a letter, not a mnemonic.
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
     format |= align == 1 ? DT_RIGHT : align == 2 ? DT_CENTER : DT_LEFT;
     RECT r = rect;

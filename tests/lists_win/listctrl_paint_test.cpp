@@ -327,6 +327,21 @@ TEST(ListPaint, ABorderedListHasASunkenEdge)
                                                                                    << p.At(20, p.height - 1);
 }
 
+// An "&" in a cell is a letter: "&&" draws two of them, not the one a mnemonic prefix leaves.
+TEST(ListPaint, AnAmpersandInACellIsALetter)
+{
+    PaintFixture f;
+    f.list.InsertItem(0, "&&", 0);
+    f.list.InsertItem(1, "&", 0);
+    const Picture p = f.Draw(false);
+    const int h = f.list.GetRowHeight();
+    int differing = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 80; ++x)
+            differing += p.At(x, f.RowY(0) + y) != p.At(x, f.RowY(1) + y);
+    EXPECT_GT(differing, 0);
+}
+
 // A step that leaves the thumb where it was does not draw the window's own bar again; every
 // step must still leave the bar as a full redraw would show it.
 TEST(ListPaint, TheOwnScrollBarShowsEveryStep)
