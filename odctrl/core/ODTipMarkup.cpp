@@ -307,11 +307,13 @@ private:
         bool percent = tag.hasValue && !tag.value.empty() && tag.value[tag.value.size() - 1] == '%';
         int width = (int)Bounded(tag.value, 100, percent ? kMaxRulePercent : kMaxRulePixels);
         if (percent) {
-            if (measuring) {
-                percents[line] = Advance(percents[line], width, kMaxRulePercent);
+            // Both passes count the line's percents to the same bound, so that the drawn rules
+            // end where the measured line does.
+            const int before = percents[line];
+            percents[line] = Advance(percents[line], width, kMaxRulePercent);
+            if (measuring)
                 return;
-            }
-            width = TipMulDiv(area.right - area.left, width, 100);
+            width = TipMulDiv(area.right - area.left, percents[line] - before, 100);
         }
         if (!measuring)
             canvas->DrawRule(x, x + width, y + lineHeight / 2);

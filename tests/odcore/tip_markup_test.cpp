@@ -221,6 +221,8 @@ TEST(TipMarkup, DrawingPass)
         // An alignment after the line's first run acts from the next line on.
         {"a<al_c>b\nc", "T10,20:a T17,20:b T106,36:c"},
         {"<hr=50%>", "R10-110,28"},
+        // The line's percents stop at 1000 when drawn as when measured.
+        {"<hr=600%><hr=600%>", "R10-1210,28 R1210-2010,28"},
         {"x<hr=20>", "T10,20:x R17-37,28"},
         {"<ct>a</ct><ct=0x123>b<cti=3>c<cti=30>d", "C001000 T10,20:a C001000 C000123 T17,20:b C808000 T24,20:c T31,20:d"},
         {"<cb>a</cb><cbi=1>b</cbi>", "B1:001100 T10,20:a B0:001100 B1:800000 T17,20:b B0:001100"},
