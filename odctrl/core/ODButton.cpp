@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CODButton, CButton)
     ON_WM_MEASUREITEM()
     ON_MESSAGE(BM_SETSTYLE, OnSetStyle)
     ON_WM_MOUSELEAVE()
+    ON_WM_DESTROY()
     ON_MESSAGE(BM_SETCHECK, OnSetCheck)
     ON_MESSAGE(BM_GETCHECK, OnGetCheck)
 END_MESSAGE_MAP()
@@ -112,7 +113,28 @@ void CODButton::PreSubclassWindow()
     ::SetWindowPos(m_hWnd, NULL, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     TakeDialogFont();
     ODSetWindowProps(m_hWnd, "ODButton", ODPROP_BUTTON);
+    m_tooltip.CreateForTool(this, m_tipText);
     CButton::PreSubclassWindow();
+}
+
+void CODButton::SetTipText(const char* text)
+{
+    m_tipText = text ? text : "";
+    m_tooltip.CreateForTool(this, m_tipText);
+}
+
+BOOL CODButton::PreTranslateMessage(MSG* msg)
+{
+    m_tooltip.RelayForTool(this, m_tipText, msg);
+    return CButton::PreTranslateMessage(msg);
+}
+
+// The tooltip's owner is the button's top-level window, which outlives the button.
+void CODButton::OnDestroy()
+{
+    if (m_tooltip.m_hWnd)
+        m_tooltip.DestroyWindow();
+    CButton::OnDestroy();
 }
 
 void CODButton::TakeDialogFont()

@@ -8,6 +8,7 @@
 #include "DalvMenu.h"
 #include "ODBuffers.h"
 #include "ODButtonDefaults.h"
+#include "ODTooltip.h"
 #include "Surface16.h"
 
 enum
@@ -53,6 +54,12 @@ public:
     DalvMenu* GetMenu() { return &m_menu; }
     void SetNotifyWindow(HWND window) { m_notify = window; }
     HWND GetNotifyWindow() const { return m_notify; }
+    // The tooltip's text for the button; the tooltip is made on the first text once the button
+    // has a window.
+    void SetTipText(const char* text);
+    const CString& GetTipText() const { return m_tipText; }
+    CODTooltip* GetTooltip() { return &m_tooltip; }
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Accessors
     BOOL IsCheckBox() const { return m_isCheck; }
@@ -93,6 +100,7 @@ protected:
     afx_msg LRESULT OnSetCheck(WPARAM check, LPARAM);
     afx_msg LRESULT OnGetCheck(WPARAM, LPARAM);
     afx_msg int OnCreate(LPCREATESTRUCT cs);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -118,6 +126,8 @@ private:
     int m_textX, m_textY;      // text offset
     DalvMenu m_menu;           // the drop-down menu, empty unless loaded
     HWND m_notify;             // receives the chosen menu command; NULL none
+    CODTooltip m_tooltip;      // the button is its one tool (id 0)
+    CString m_tipText;         // the tooltip's text
     BOOL m_centerText;         // text centred in the free width
     CODBkSaver m_snapshot;     // the parent's pixels under the button
     int m_check;               // 0/1 for a check box, the value set for a radio button

@@ -126,6 +126,7 @@ BOOL CODDialog::OnInitDialog()
     if (!CDialog::OnInitDialog())
         return FALSE;
     ODSetWindowProps(m_hWnd, "ODDialog", ODPROP_DIALOG);
+    m_tooltip.CreateForTool(this, m_tipText);
 
     static const int titleImages[] = {IMG_START, IMG_CENTER, IMG_END, -1, IMG_SYSMENU, IMG_MIN, IMG_MAX, IMG_CLOSE, IMG_ZOOM};
     for (int i = 0; i < 3; i++)
@@ -225,7 +226,14 @@ LRESULT CODDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CODDialog::PreTranslateMessage(MSG* msg)
 {
+    m_tooltip.RelayForTool(this, m_tipText, msg);
     return CDialog::PreTranslateMessage(msg);
+}
+
+void CODDialog::SetTipText(const char* text)
+{
+    m_tipText = text ? text : "";
+    m_tooltip.CreateForTool(this, m_tipText);
 }
 
 void CODDialog::OnTimer(UINT id)

@@ -11,6 +11,7 @@
 #include "ODGradient.h"
 #include "ODImage.h"
 #include "ODTitleBar.h"
+#include "ODTooltip.h"
 
 enum
 {
@@ -40,8 +41,13 @@ public:
     int GetCaptionHeight() const { return m_captionHeight; }
     SIZE GetStandardClientSize() const { SIZE s = {m_clientWidth, m_clientHeight}; return s; }
     DWORD GetInitStyle() const { return m_initStyle; }
+    CODTooltip* GetTooltip() { return &m_tooltip; }
+    const CString& GetTipText() const { return m_tipText; }
 
 protected:
+    // The dialog's tooltip text (for its own window, not its controls); the tooltip is made on
+    // the first text once the dialog has a window.
+    void SetTipText(const char* text);
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg void OnPaint();
@@ -76,6 +82,7 @@ private:
     CODThemeText<ODIMAGE_DESC_SIZE> m_clientBkImg;                // client image description
     CODThemeText<ODIMAGE_DESC_SIZE> m_edgeImg[ODBORDER_IMAGES];   // frame of a captioned window
     CODThemeText<ODIMAGE_DESC_SIZE> m_borderImg[ODBORDER_IMAGES]; // frame without caption
+    CODTooltip m_tooltip;                    // the dialog window is its one tool (id 0)
     CODImage m_clientImage;                  // the client background image
     CODGradient m_clientGradient;            // the client gradient
     CString m_tipText;                       // the dialog's tooltip text

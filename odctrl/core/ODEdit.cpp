@@ -120,7 +120,7 @@ int CODEdit::OnCreate(LPCREATESTRUCT cs)
     ODSetWindowProps(m_hWnd, "ODEdit", ODPROP_EDIT);
     if (!IsPassword())
         m_edit.SetText(cs->lpszName);
-    MakeTooltip();
+    m_tooltip.CreateForTool(this, m_tipText);
     return 0;
 }
 
@@ -179,21 +179,10 @@ void CODEdit::SetLogFont(LOGFONT* font, BOOL repaint)
         Invalidate();
 }
 
-void CODEdit::MakeTooltip()
-{
-    if (m_tooltip.m_hWnd || !m_hWnd || m_tipText.IsEmpty())
-        return;
-    m_tooltip.RemoveAllTools();
-    if (m_tooltip.Create(this, FALSE)) {
-        m_tooltip.AddTool(this, m_tipText);
-        m_tooltip.Activate(TRUE);
-    }
-}
-
 void CODEdit::SetTipText(const char* text)
 {
     m_tipText = text ? text : "";
-    MakeTooltip();
+    m_tooltip.CreateForTool(this, m_tipText);
 }
 
 // The tooltip's owner is the edit's top-level window, which outlives the edit.
@@ -206,10 +195,7 @@ void CODEdit::OnDestroy()
 
 BOOL CODEdit::PreTranslateMessage(MSG* msg)
 {
-    if (m_tooltip.m_hWnd) {
-        m_tooltip.UpdateTipText(m_tipText, this, 0);
-        m_tooltip.RelayEvent(msg);
-    }
+    m_tooltip.RelayForTool(this, m_tipText, msg);
     return CWnd::PreTranslateMessage(msg);
 }
 

@@ -111,7 +111,6 @@ protected:
 private:
     void InnerRect(RECT* out) const;
     void TakeDialogFont();
-    void MakeTooltip();
     bool IsPassword() const { return (m_style & ES_PASSWORD) != 0; }
     bool IsReadOnly() const { return (GetSafeHwnd() ? GetStyle() : m_style) & ES_READONLY; }
     bool UsesImages() const { return IsPassword() && m_usePwdImg.value && !m_pwdImage.IsEmpty(); }

@@ -75,6 +75,21 @@ void CODStatic::Setup()
         text.ReleaseBuffer();
     }
     m_txt.SetText(text);
+    m_tooltip.CreateForTool(this, m_tipText);
+}
+
+void CODStatic::SetTipText(const char* text)
+{
+    m_tipText = text ? text : "";
+    if (!m_hovering)
+        m_lastTip = m_tipText;
+    m_tooltip.CreateForTool(this, m_tipText);
+}
+
+BOOL CODStatic::PreTranslateMessage(MSG* msg)
+{
+    m_tooltip.RelayForTool(this, m_lastTip, msg);
+    return CStatic::PreTranslateMessage(msg);
 }
 
 void CODStatic::TakeFont()
@@ -350,6 +365,7 @@ void CODStatic::OnMouseMove(UINT flags, CPoint pt)
             m_lastTip = tip;
         else
             m_lastTip = m_tipText;
+        m_tooltip.CreateForTool(this, m_lastTip);
     }
     Default();
 }
@@ -386,8 +402,11 @@ void CODStatic::OnClicked()
     Invalidate();
 }
 
+// The tooltip's owner is the static's top-level window, which outlives the static.
 void CODStatic::OnDestroy()
 {
+    if (m_tooltip.m_hWnd)
+        m_tooltip.DestroyWindow();
     m_txt.Run(FALSE);
     if (m_linkCursor) {
         DestroyCursor(m_linkCursor);

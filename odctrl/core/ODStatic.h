@@ -10,6 +10,7 @@
 #include "ODGradient.h"
 #include "ODImage.h"
 #include "ODStaticDefaults.h"
+#include "ODTooltip.h"
 #include "ODTxtMov.h"
 
 enum
@@ -36,8 +37,13 @@ public:
     CODImage* GetBkImage() { return &m_image; }
     void AutoSize(SIZE* out, BOOL byText);
     void CaptureBackground(CDC* parentImage);
+    // The tooltip's text: the hovered cell's, else the static's own.
     CString GetTipText() const { return m_lastTip; }
-    void SetTipText(const char* text) { m_tipText = text ? text : ""; }
+    // The static's own tooltip text; the tooltip is made on the first text, the static's own or
+    // a hovered cell's, once the static has a window.
+    void SetTipText(const char* text);
+    CODTooltip* GetTooltip() { return &m_tooltip; }
+    BOOL PreTranslateMessage(MSG* msg) override;
     CODTxtMov* GetMover() { return &m_txt; }
     int GetBkModeValue() const { return m_bkMode.value; }
     BOOL IsHovering() const { return m_hovering; }
@@ -83,6 +89,7 @@ private:
     CODThemeProp<int> m_stopOnHover;      // a scrolling text stops under the mouse
     CODThemeText<ODIMAGE_DESC_SIZE> m_bkImg;  // background image description
     CODThemeProp<int> m_focusCursor;      // cursor number over a linked cell
+    CODTooltip m_tooltip;                 // the static is its one tool (id 0)
     CODTxtMov m_txt;                      // the text
     CODImage m_image;                     // the background image
     CString m_tipText;                    // the static's own tooltip text

@@ -188,6 +188,28 @@ void CODTooltip::RemoveAllTools()
     m_current.bitmap = NULL;
 }
 
+BOOL CODTooltip::CreateForTool(CWnd* tool, const char* text)
+{
+    if (m_hWnd)
+        return TRUE;
+    if (tool == NULL || tool->GetSafeHwnd() == NULL || text == NULL || text[0] == 0)
+        return FALSE;
+    RemoveAllTools();
+    if (!Create(tool, FALSE))
+        return FALSE;
+    AddTool(tool, text);
+    Activate(TRUE);
+    return TRUE;
+}
+
+void CODTooltip::RelayForTool(CWnd* tool, const char* text, MSG* msg)
+{
+    if (m_hWnd == NULL)
+        return;
+    UpdateTipText(text, tool, 0);
+    RelayEvent(msg);
+}
+
 void CODTooltip::AddTipImage(const char* name, UINT id, int kind, COLORREF mask)
 {
     CODTipImage img;

@@ -85,6 +85,12 @@ public:
     int GetToolCount() const { return (int)m_tools.size(); }
     int FindToolAtPoint(POINT pt);
     void AddTipImage(const char* name, UINT id, int kind, COLORREF mask);
+    // A control's own tip: the window is made (plain look) with the control as its one tool,
+    // id 0, once the control has a window and the text is not empty; TRUE when it exists.
+    BOOL CreateForTool(CWnd* tool, const char* text);
+    // From the control's PreTranslateMessage: with the window, the tool's text (id 0) becomes
+    // text and the message is relayed.
+    void RelayForTool(CWnd* tool, const char* text, MSG* msg);
     void SetImageList(HIMAGELIST list);
 
     // Behaviour

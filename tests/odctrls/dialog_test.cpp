@@ -6,6 +6,8 @@
 
 #include <afxwin.h>
 
+#include <functional>
+
 #include "../classlib_wnd/wnd_test_util.h"
 #include "ODButton.h"
 #include "ODDialog.h"
@@ -24,6 +26,7 @@ enum { IDC_NAME = 10, IDC_LINK, IDC_OK, IDC_SOUND, IDC_FAST, IDC_SLOW };
 class TestDialog : public RecordedWnd<CODDialog>
 {
 public:
+    using CODDialog::SetTipText;
     CODStatic name, link;
     CODButton ok, sound, fast, slow;
     bool controls = true;  // the template holds the controls
@@ -285,6 +288,76 @@ TEST_F(Dialog, FrameAndCaptionOfTheDefaultTheme)
     OffsetRect(&sound, -wr.left, -wr.top);
     DWORD right = pic.At(sound.right - 2, (sound.top + sound.bottom) / 2);
     EXPECT_FALSE(odctl::Near(right, GetSysColor(COLOR_BTNFACE), 2)) << std::hex << right;
+}
+
+// Runs this thread's messages as the class library's loop does: each goes through the
+// PreTranslateMessage of its window and of the windows above it first.
+void PumpThroughPreTranslate(int ms, const std::function<bool()>& done)
+{
+    DWORD end = GetTickCount() + (DWORD)ms;
+    do {
+        MSG m;
+        while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
+            CWinThread* thread = AfxGetThread();
+            if (thread ? thread->PreTranslateMessage(&m) : CWnd::WalkPreTranslateTree(NULL, &m))
+                continue;
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (done())
+            return;
+        Sleep(5);
+    } while ((int)(end - GetTickCount()) > 0);
+}
+
+// The dialog, a static and a button each show their tip through their own tooltip, fed by the
+// message loop: the static's is the hovered cell's text; a window without a text has none.
+TEST_F(Dialog, TheDialogItsStaticsAndButtonsShowTheirTipsThroughTheMessageLoop)
+{
+    Open(kCaptioned);
+    dlg.name.SetText("<TR><TD ToolTip=cell-tip>Player settings</TD></TR>");
+    dlg.ok.SetTipText("Confirm");
+    dlg.SetTipText("Settings of the table");
+    EXPECT_TRUE(dlg.link.GetTooltip()->m_hWnd == NULL);
+    EXPECT_TRUE(dlg.sound.GetTooltip()->m_hWnd == NULL);
+    SetForegroundWindow(dlg.m_hWnd);
+    odctl::Pump(50);
+    RECT name, ok, client;
+    dlg.name.GetWindowRect(&name);
+    dlg.ok.GetWindowRect(&ok);
+    dlg.GetClientRect(&client);
+    dlg.ClientToScreen(&client);
+    struct Row { const char* where; POINT at; CODTooltip* tip; const char* text; } rows[] = {
+        {"the static's cell", {name.left + 8, (name.top + name.bottom) / 2}, dlg.name.GetTooltip(), "cell-tip"},
+        {"the button", {(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2}, dlg.ok.GetTooltip(), "Confirm"},
+        {"the dialog", {client.right - 20, client.top + 30}, dlg.GetTooltip(), "Settings of the table"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.where);
+        ASSERT_TRUE(r.tip->m_hWnd != NULL || r.tip == dlg.name.GetTooltip());
+        bool shown = false;
+        for (int tries = 0; tries < 3 && !shown; tries++) {
+            // A few small moves: the static finds its hovered cell from the second on.
+            for (int step = 0; step < 4; step++) {
+                SetCursorPos(r.at.x + step + 4 * tries, r.at.y);
+                PumpThroughPreTranslate(60, [] { return false; });
+            }
+            PumpThroughPreTranslate(2000, [&] { return r.tip->m_hWnd && IsWindowVisible(r.tip->m_hWnd); });
+            shown = r.tip->m_hWnd && IsWindowVisible(r.tip->m_hWnd);
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_STREQ((LPCTSTR)r.tip->GetCurrentTool().text, r.text);
+        EXPECT_EQ(r.tip->GetCurrentTool().hWnd, r.tip == dlg.GetTooltip() ? dlg.m_hWnd
+                                                 : r.tip == dlg.ok.GetTooltip() ? dlg.ok.m_hWnd : dlg.name.m_hWnd);
+        r.tip->Hide();
+    }
+    EXPECT_STREQ((LPCTSTR)dlg.name.GetTipText(), "cell-tip");
+    SetCursorPos(900, 700);
+    odctl::Pump(50);
+    HWND tips[] = {dlg.name.GetTooltip()->m_hWnd, dlg.ok.GetTooltip()->m_hWnd};
+    dlg.DestroyWindow();
+    for (HWND t : tips)
+        EXPECT_FALSE(IsWindow(t));
 }
 
 TEST_F(Dialog, AMaximizedDialogCannotBeDraggedByItsCaption)
