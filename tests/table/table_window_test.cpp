@@ -4,8 +4,8 @@
 // and Escape do nothing, the window minimises, restores and is dragged by its caption, and
 // closing during a round is refused with string 18 while the connection lives, allowed for a
 // spectator and once the connection closed. A pop that carries an item shows the item's
-// picture on the screen (table_item_pop.bmp), and the music the table asks for as it opens
-// reaches the player.
+// picture on the screen (table_item_pop.bmp), the music the table asks for as it opens
+// reaches the player, and without its chat control the table closes with a failure.
 #include <windows.h>
 #include <tlhelp32.h>
 #include <gtest/gtest.h>
@@ -445,4 +445,40 @@ TEST_F(TableWindow, TheFirstMusicRequestReachesThePlayerWhenTheTableOpens)
     for (int i = 0; i < 50 && text.empty(); i++, Sleep(100))
         text = tvkit::ReadTextFile(log);
     EXPECT_EQ(text, "play ok " + track + "\n");
+}
+
+TEST_F(TableWindow, WithoutItsChatControlTheTableClosesWithAFailure)
+{
+    // The chat control's class registered at a file that does not exist, for this test only:
+    // the chat pane cannot be made.
+    struct Registration
+    {
+        Registration()
+        {
+            RegOpenKeyExA(HKEY_CLASSES_ROOT, "CLSID\\{6C1D7A20-3F52-4B8E-9A41-2E705B11C402}\\InprocServer32", 0,
+                          KEY_ALL_ACCESS, &key);
+            DWORD size = sizeof path;
+            ok = key && RegQueryValueExA(key, NULL, NULL, NULL, (BYTE*)path, &size) == ERROR_SUCCESS;
+            const char missing[] = "C:\\no-such-folder\\VnChatex.ocx";
+            ok = ok && RegSetValueExA(key, NULL, 0, REG_SZ, (const BYTE*)missing, sizeof missing) == ERROR_SUCCESS;
+        }
+        ~Registration()
+        {
+            if (ok)
+                RegSetValueExA(key, NULL, 0, REG_SZ, (const BYTE*)path, DWORD(strlen(path) + 1));
+            if (key)
+                RegCloseKey(key);
+        }
+        HKEY key = NULL;
+        char path[MAX_PATH] = "";
+        bool ok = false;
+    } moved;
+    ASSERT_TRUE(moved.ok) << "the chat control is not registered";
+
+    TableRun run("3", "TV_TEST_ROUND=0");
+    ASSERT_TRUE(run.session.Ok()) << "the scripted peers are not running (TV_NET_PEERS)";
+    EXPECT_FALSE(run.window) << "a table window without its chat pane";
+    DWORD code = 0;
+    ASSERT_TRUE(run.client && run.Ended(15000, &code)) << "the table did not close";
+    EXPECT_NE(code, 0u);
 }
