@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CGameDlg, CDialog)
     ON_WM_GETMINMAXINFO()
     ON_WM_CLOSE()
     ON_WM_HELPINFO()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 CGameDlg::CGameDlg()
@@ -203,7 +204,10 @@ BOOL CGameDlg::OnInitDialog()
     savedPos = rc.TopLeft();
     // The window is complete: the game's messages that waited for it run now, in order.
     theApp.socket.AttachTable(this);
-    return TRUE;
+    // The keys are the table's from the start: TRUE would hand the focus to the first
+    // control, the chat pane.
+    SetFocus();
+    return FALSE;
 }
 
 // One hidden portrait frame per player present; portraitCount -1 when one failed.
@@ -435,6 +439,23 @@ void CGameDlg::OnGetMinMaxInfo(MINMAXINFO* info)
         info->ptMaxPosition.x = work.left;
         info->ptMaxPosition.y = work.top;
     }
+}
+
+// A click on the table while one of its boxes holds it (the table is disabled then) brings the
+// box up again, as the system does for a disabled owner: another program's window may have
+// come over it since it opened.
+BOOL CGameDlg::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    // The hit-test code comes as the low word: HTERROR (-2) reads 0xFFFE.
+    if (short(nHitTest) == HTERROR && (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
+        HWND popup = ::GetLastActivePopup(m_hWnd);
+        if (popup && popup != m_hWnd && ::IsWindowEnabled(popup)) {
+            ::BringWindowToTop(popup);
+            ::SetForegroundWindow(popup);
+            return TRUE;
+        }
+    }
+    return CDialog::OnSetCursor(pWnd, nHitTest, message);
 }
 
 BOOL CGameDlg::OnHelpInfo(HELPINFO*)

@@ -35,6 +35,7 @@ namespace {
 #define GM_BACK_TO_SEAT 0x8002D01Du
 #define GM_CHEAT_NOTICE 0x8002D027u
 #define GM_SEAT_STATUS 0x8002D02Fu
+#define GM_READY 0x0002D002u
 
 std::string Cells(BYTE colour)
 {
@@ -146,14 +147,33 @@ protected:
     }
 
     // The box the client opens next (themed or plain): owned by the table, above it and above
-    // `cover` (a window of this program that had the foreground), and the foreground itself.
-    // It is then answered.
+    // `cover` (a window of this program over the table's left half that had the foreground),
+    // and the foreground itself. Then the cover comes over the box, and a click on the table's
+    // right half brings the box up again. It is then answered.
     void ExpectBoxInFront(HWND cover, bool themed, const char* what)
     {
         SCOPED_TRACE(what);
         HWND box = WaitForWindow(clientPid, 10000, themed ? IsThemedMessageBox : IsMessageBox);
         ASSERT_TRUE(box != NULL) << "no box";
         EXPECT_EQ(GetWindow(box, GW_OWNER), window);
+        ExpectOnTop(box, cover);
+        RECT r;
+        GetWindowRect(box, &r);
+        SetWindowPos(cover, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top, 0);
+        SetForegroundWindow(cover);
+        ASSERT_EQ(GetForegroundWindow(), cover);
+        GetWindowRect(window, &r);
+        ClickAt(r.right - 10, r.top + 150);
+        {
+            SCOPED_TRACE("after a click on the table");
+            ExpectOnTop(box, cover);
+        }
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        for (int i = 0; i < 50 && IsWindow(box) && IsWindowVisible(box); i++)
+            Sleep(100);
+    }
+    void ExpectOnTop(HWND box, HWND cover)
+    {
         HWND foreground = NULL;
         for (int i = 0; i < 20 && (foreground = GetForegroundWindow()) != box; i++)
             Sleep(100);
@@ -166,17 +186,26 @@ protected:
         }
         EXPECT_LT(boxAt, tableAt) << "the box is beneath its table";
         EXPECT_LT(boxAt, coverAt) << "the box is beneath the window that had the foreground";
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-        for (int i = 0; i < 50 && IsWindow(box) && IsWindowVisible(box); i++)
-            Sleep(100);
     }
-    // A window of this program over the table, in the foreground.
+    static void ClickAt(int x, int y)
+    {
+        SetCursorPos(x, y);
+        Sleep(50);
+        INPUT in[2];
+        ZeroMemory(in, sizeof in);
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, in, sizeof(INPUT));
+        Sleep(300);
+    }
+    // A window of this program over the table's left half, in the foreground.
     HWND Cover()
     {
         RECT r;
         GetWindowRect(window, &r);
         HWND cover = CreateWindowExA(0, "STATIC", "cover", WS_POPUP | WS_VISIBLE, r.left, r.top,
-                                     r.right - r.left, r.bottom - r.top, NULL, NULL, NULL, NULL);
+                                     (r.right - r.left) / 2, r.bottom - r.top, NULL, NULL, NULL, NULL);
         SetWindowPos(cover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         SetForegroundWindow(cover);
         MSG m;
@@ -359,4 +388,28 @@ TEST_F(RoundMessages, TheConnectionLostBoxComesUpAboveTheTableWithTheForeground)
     ASSERT_TRUE(JsonTrue(session.Request("\"op\": \"close\""), "ok"));
     ExpectBoxInFront(cover, false, "connection lost");
     DestroyWindow(cover);
+}
+
+// Opened, the table holds the keyboard focus itself, not its chat pane: the Start key works
+// without a click first.
+TEST_F(RoundMessages, TheOpenedTableHasTheKeys)
+{
+    GUITHREADINFO info;
+    info.cbSize = sizeof info;
+    HWND focus = NULL;
+    for (int i = 0; i < 30 && focus != window; i++, Sleep(100))
+        focus = GetGUIThreadInfo(GetWindowThreadProcessId(window, NULL), &info) ? info.hwndFocus : NULL;
+    char cls[64] = "";
+    GetClassNameA(focus, cls, sizeof cls);
+    EXPECT_EQ(focus, window) << "the focus is on a " << cls;
+    ASSERT_EQ(GetForegroundWindow(), window);
+    INPUT in[2];
+    ZeroMemory(in, sizeof in);
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = VK_F2;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    const std::string m = NextMessage(session);
+    EXPECT_EQ(JsonInt(m, "id"), GM_READY) << m;
+    EXPECT_EQ(JsonStr(m, "body"), PeerSession::Hex(Body().u32(2).u32(0).bytes)) << m;
 }
