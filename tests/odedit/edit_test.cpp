@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ODEdit.h"
+#include "pump.h"
 #include "tvkit/MsgSeqAfx.h"
 #include "tvkit/Pixels.h"
 
@@ -74,10 +75,34 @@ std::string ClipboardText()
     return s;
 }
 
+// taken: a character the edit keeps; every other input reaches the default handling.
+struct Input { UINT message; WPARAM key; bool shift = false, ctrl = false, taken = false; };
+
+// Sends the inputs with their Shift and Ctrl states; the edit gets each, and then the parent
+// gets changes EN_CHANGE notifications.
+void ExpectInputsThenChanges(EditFixture& f, const std::vector<Input>& inputs, int changes)
+{
+    MsgRecorder rec;
+    QuietRecorder(rec);
+    rec.Flush();
+    rec.WatchControl(f.edit.m_hWnd);
+    rec.WatchParent(f.owner.hwnd());
+    MsgSeq expected;
+    for (const Input& in : inputs) {
+        SetKeys(in.shift, in.ctrl);
+        SendMessageA(f.edit.m_hWnd, in.message, in.key, 0);
+        expected.push_back({in.message, sent | wparam | (in.taken ? 0u : (unsigned)defwinproc), in.key});
+    }
+    SetKeys(false, false);
+    for (int i = 0; i < changes; i++)
+        expected.push_back({WM_COMMAND, posted | parent | defwinproc | wparam | lparam, MAKEWPARAM(7, EN_CHANGE),
+                            (LPARAM)f.edit.m_hWnd});
+    rec.Flush();
+    EXPECT_SEQUENCE(rec, expected);
+}
+
 TEST(ODEdit, KeysAndCharactersNotifyTheParentOnlyWhenTheTextChanges)
 {
-    // taken: a character the edit keeps; every other input reaches the default handling.
-    struct Input { UINT message; WPARAM key; bool shift = false, ctrl = false, taken = false; };
     struct Row {
         const char* name;
         DWORD style;
@@ -107,23 +132,7 @@ TEST(ODEdit, KeysAndCharactersNotifyTheParentOnlyWhenTheTextChanges)
         SCOPED_TRACE(row.name);
         EditFixture f(row.style);
         SetWindowTextA(f.edit.m_hWnd, row.text);
-        MsgRecorder rec;
-        QuietRecorder(rec);
-        rec.Flush();
-        rec.WatchControl(f.edit.m_hWnd);
-        rec.WatchParent(f.owner.hwnd());
-        MsgSeq expected;
-        for (const Input& in : row.inputs) {
-            SetKeys(in.shift, in.ctrl);
-            SendMessageA(f.edit.m_hWnd, in.message, in.key, 0);
-            expected.push_back({in.message, sent | wparam | (in.taken ? 0u : (unsigned)defwinproc), in.key});
-        }
-        SetKeys(false, false);
-        if (row.notifies)
-            expected.push_back({WM_COMMAND, posted | parent | defwinproc | wparam | lparam, MAKEWPARAM(7, EN_CHANGE),
-                                (LPARAM)f.edit.m_hWnd});
-        rec.Flush();
-        EXPECT_SEQUENCE(rec, expected);
+        ExpectInputsThenChanges(f, row.inputs, row.notifies ? 1 : 0);
         EXPECT_EQ(f.Text(), row.wantText);
     }
 }
@@ -132,14 +141,14 @@ TEST(ODEdit, KeysAndCharactersNotifyTheParentOnlyWhenTheTextChanges)
 // command, then the key); a password edit's cut deletes its selection and leaves the clipboard.
 TEST(ODEdit, ClipboardKeysNotifyTwiceWhenTheyChangeTheText)
 {
-    struct Key { WPARAM key; bool shift, ctrl; };
-    const Key ctrlA = {'A', false, true}, ctrlX = {'X', false, true}, shiftDel = {VK_DELETE, true, false},
-              ctrlV = {'V', false, true}, shiftIns = {VK_INSERT, true, false};
+    const Input ctrlA = {WM_KEYDOWN, 'A', false, true}, ctrlX = {WM_KEYDOWN, 'X', false, true},
+                shiftDel = {WM_KEYDOWN, VK_DELETE, true, false}, ctrlV = {WM_KEYDOWN, 'V', false, true},
+                shiftIns = {WM_KEYDOWN, VK_INSERT, true, false};
     struct Row {
         const char* name;
         DWORD style;
         const char* text;  // typed, so that a password edit holds it too
-        std::vector<Key> keys;
+        std::vector<Input> keys;
         int notifications;
         const char* wantText;
         const char* wantClipboard;  // "old" when untouched
@@ -160,23 +169,7 @@ TEST(ODEdit, ClipboardKeysNotifyTwiceWhenTheyChangeTheText)
         for (const char* c = row.text; *c; c++)
             SendMessageA(f.edit.m_hWnd, WM_CHAR, (unsigned char)*c, 0);
         PutClipboard("old", 4);
-        MsgRecorder rec;
-        QuietRecorder(rec);
-        rec.Flush();
-        rec.WatchControl(f.edit.m_hWnd);
-        rec.WatchParent(f.owner.hwnd());
-        MsgSeq expected;
-        for (const Key& k : row.keys) {
-            SetKeys(k.shift, k.ctrl);
-            SendMessageA(f.edit.m_hWnd, WM_KEYDOWN, k.key, 0);
-            expected.push_back({WM_KEYDOWN, sent | wparam | defwinproc, k.key});
-        }
-        SetKeys(false, false);
-        for (int i = 0; i < row.notifications; i++)
-            expected.push_back({WM_COMMAND, posted | parent | defwinproc | wparam | lparam, MAKEWPARAM(7, EN_CHANGE),
-                                (LPARAM)f.edit.m_hWnd});
-        rec.Flush();
-        EXPECT_SEQUENCE(rec, expected);
+        ExpectInputsThenChanges(f, row.keys, row.notifications);
         EXPECT_EQ(f.Text(), row.wantText);
         EXPECT_EQ(ClipboardText(), row.wantClipboard);
     }
@@ -187,26 +180,15 @@ TEST(ODEdit, ADoubleClickSelectsAll)
 {
     EditFixture f;
     SetWindowTextA(f.edit.m_hWnd, (std::string("ab ") + kZhongWen + " cd").c_str());
-    SetForegroundWindow(f.owner.hwnd());
-    POINT p = {30, 12};
-    ClientToScreen(f.edit.m_hWnd, &p);
-    SetCursorPos(p.x, p.y);
-    auto pump = [](int ms) {
-        DWORD end = GetTickCount() + (DWORD)ms;
-        do {
-            MSG m;
-            while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
-                TranslateMessage(&m);
-                DispatchMessageA(&m);
-            }
-            Sleep(5);
-        } while ((int)(end - GetTickCount()) > 0);
-    };
-    pump(50);
     MsgRecorder rec;
     QuietRecorder(rec);
     for (UINT m : {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_MOUSEACTIVATE, WM_CAPTURECHANGED, WM_TIMER})
         rec.Ignore(m);
+    SetForegroundWindow(f.owner.hwnd());
+    POINT p = {30, 12};
+    ClientToScreen(f.edit.m_hWnd, &p);
+    SetCursorPos(p.x, p.y);
+    odedit_test::PumpFor(50);
     rec.Flush();
     rec.WatchControl(f.edit.m_hWnd);
     INPUT in[2] = {};
@@ -215,9 +197,9 @@ TEST(ODEdit, ADoubleClickSelectsAll)
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     for (int click = 0; click < 2; click++) {
         SendInput(2, in, sizeof(INPUT));
-        pump(40);
+        odedit_test::PumpFor(40);
     }
-    pump(100);
+    odedit_test::PumpFor(60);
     rec.Flush();
     EXPECT_SEQUENCE(rec, {{WM_LBUTTONDOWN, posted | wparam, MK_LBUTTON},
                           {WM_LBUTTONUP, posted},

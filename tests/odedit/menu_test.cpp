@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ODMenu.h"
+#include "pump.h"
 #include "tvkit/MsgSeq.h"
 #include "tvkit/Pixels.h"
 
@@ -19,24 +20,8 @@ using namespace tvkit;
 
 namespace {
 
-void Pump()
-{
-    MSG m;
-    while (PeekMessageA(&m, NULL, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
-    }
-}
-
-// Dispatches this thread's messages for ms milliseconds.
-void PumpFor(DWORD ms)
-{
-    DWORD start = GetTickCount();
-    do {
-        Pump();
-        Sleep(5);
-    } while (GetTickCount() - start < ms);
-}
+using odedit_test::Pump;
+using odedit_test::PumpFor;
 
 void SetCtrl(bool down)
 {
