@@ -478,4 +478,17 @@ RECT ClientRect(HWND hWnd)
            << "update region: expected " << wantText << ", got " << gotText;
 }
 
+void RunQueueFor(int ms)
+{
+    const DWORD end = ::GetTickCount() + (DWORD)ms;
+    do {
+        MSG msg;
+        while (::PeekMessageA(&msg, NULL, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+        }
+        ::Sleep(10);
+    } while ((int)(end - ::GetTickCount()) > 0);
+}
+
 }  // namespace tvkit

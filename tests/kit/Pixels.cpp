@@ -112,6 +112,32 @@ Picture PrintClient(HWND hWnd)
     return Capture(hWnd, false);
 }
 
+Picture ScreenPixels(HWND hWnd)
+{
+    RECT r = {};
+    ::GetWindowRect(hWnd, &r);
+    if (r.right <= r.left || r.bottom <= r.top)
+        return Picture();
+    Dib dib(r.right - r.left, r.bottom - r.top);
+    HDC screen = ::GetDC(NULL);
+    ::BitBlt(dib.dc(), 0, 0, dib.width(), dib.height(), screen, r.left, r.top, SRCCOPY);
+    ::ReleaseDC(NULL, screen);
+    return dib.Snapshot();
+}
+
+bool RgbNear(DWORD got, DWORD want, int tolerance)
+{
+    for (int shift : {0, 8, 16})
+        if (abs((int)((got >> shift) & 255) - (int)((want >> shift) & 255)) > tolerance)
+            return false;
+    return true;
+}
+
+bool ColorNear(DWORD got, COLORREF want, int tolerance)
+{
+    return RgbNear(got, ((DWORD)GetRValue(want) << 16) | ((DWORD)GetGValue(want) << 8) | GetBValue(want), tolerance);
+}
+
 Picture WindowPixels(HWND hWnd)
 {
     return Capture(hWnd, true);

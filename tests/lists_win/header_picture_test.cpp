@@ -16,38 +16,6 @@ using namespace tvkit;
 
 namespace
 {
-bool Near(DWORD got, DWORD want, int tolerance = 12)
-{
-    for (int shift : {0, 8, 16})
-        if (abs((int)((got >> shift) & 255) - (int)((want >> shift) & 255)) > tolerance)
-            return false;
-    return true;
-}
-
-Picture FromScreen(HWND window)
-{
-    RECT r;
-    ::GetWindowRect(window, &r);
-    Dib dib(r.right - r.left, r.bottom - r.top);
-    HDC screen = ::GetDC(NULL);
-    ::BitBlt(dib.dc(), 0, 0, dib.width(), dib.height(), screen, r.left, r.top, SRCCOPY);
-    ::ReleaseDC(NULL, screen);
-    return dib.Snapshot();
-}
-
-void Pump(int ms)
-{
-    DWORD end = ::GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    } while ((int)(end - ::GetTickCount()) > 0);
-}
-
 void AddColumn(CODHeaderCtrl& header, const char* text, int width, int format)
 {
     HDITEMA item = {};
@@ -75,8 +43,8 @@ TEST(HeaderPicture, ThemedHeaderWithSortArrow)
     for (int tries = 0; tries < 20; tries++) {
         ::SetWindowPos(owner.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         ::RedrawWindow(owner.hwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump(100);
-        shown = FromScreen(owner.hwnd());
+        RunQueueFor(100);
+        shown = ScreenPixels(owner.hwnd());
         drawn = WindowPixels(owner.hwnd());
         if (SamePicture(drawn, shown, 0, "themed_header_retry") && shown.width == 320)
             break;
@@ -88,28 +56,28 @@ TEST(HeaderPicture, ThemedHeaderWithSortArrow)
     // The theme's blue gradient, light at the top and dark at the bottom, tiled: its first row
     // shows again below the picture's 22 rows; the left shadow at the left edge.
     const DWORD top = shown.At(60, 0), bottom = shown.At(60, 21), again = shown.At(60, 22);
-    EXPECT_TRUE(Near(top, 0x5A8CD6, 16)) << std::hex << top;
-    EXPECT_TRUE(Near(bottom, 0x1C3878, 16)) << std::hex << bottom;
-    EXPECT_TRUE(Near(again, top, 8)) << std::hex << again;
-    EXPECT_TRUE(Near(shown.At(0, 12), 0x102048, 16)) << std::hex << shown.At(0, 12);
+    EXPECT_TRUE(RgbNear(top, 0x5A8CD6, 16)) << std::hex << top;
+    EXPECT_TRUE(RgbNear(bottom, 0x1C3878, 16)) << std::hex << bottom;
+    EXPECT_TRUE(RgbNear(again, top, 8)) << std::hex << again;
+    EXPECT_TRUE(RgbNear(shown.At(0, 12), 0x102048, 16)) << std::hex << shown.At(0, 12);
     // White text in the first column, and the dividers in the theme's colours.
     int white = 0;
     for (int x = 6; x < 114; x++)
         for (int y = 4; y < 20; y++)
-            white += Near(shown.At(x, y), 0xFFFFFF, 40);
+            white += RgbNear(shown.At(x, y), 0xFFFFFF, 40);
     EXPECT_GT(white, 10);
-    EXPECT_TRUE(Near(shown.At(119, 12), 0x102048, 16)) << std::hex << shown.At(119, 12);
-    EXPECT_TRUE(Near(shown.At(120, 12), 0x6EA0E6, 16)) << std::hex << shown.At(120, 12);
+    EXPECT_TRUE(RgbNear(shown.At(119, 12), 0x102048, 16)) << std::hex << shown.At(119, 12);
+    EXPECT_TRUE(RgbNear(shown.At(120, 12), 0x6EA0E6, 16)) << std::hex << shown.At(120, 12);
     // The sort arrow at the right end of the right-aligned column (ends at 120 + 90 - 6).
     int arrow = 0;
     for (int x = 196; x < 204; x++)
         for (int y = 8; y < 16; y++)
-            arrow += Near(shown.At(x, y), 0x968059, 24) || Near(shown.At(x, y), 0x0A0200, 24);
+            arrow += RgbNear(shown.At(x, y), 0x968059, 24) || RgbNear(shown.At(x, y), 0x0A0200, 24);
     EXPECT_GT(arrow, 4);
 
     // After a change of theme the picture is stretched over the whole height.
     ::SendMessageA(header.m_hWnd, ODChangeThemeMsg(), 0, 0);
     Picture stretched = PrintClient(header.m_hWnd);
     SavePicture(stretched, "themed_header_stretched.bmp");
-    EXPECT_TRUE(Near(stretched.At(60, 23), 0x1C3878, 16)) << std::hex << stretched.At(60, 23);
+    EXPECT_TRUE(RgbNear(stretched.At(60, 23), 0x1C3878, 16)) << std::hex << stretched.At(60, 23);
 }

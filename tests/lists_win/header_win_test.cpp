@@ -507,8 +507,9 @@ TEST(ODHeaderCtrl, PaintsFlatColumnsWithDividersAndTheSortArrow)
         } else {
             for (int x = 100; x < 119; x++)
                 for (int yy = 0; yy < pic.height; yy++)
-                    if (x != 118 && x != 119 && x != 100)
+                    if (x != 118 && x != 119 && x != 100) {
                         ASSERT_EQ(pic.At(x, yy), Rgb(face)) << x << "," << yy;
+                    }
         }
         const DWORD darkAt = pic.At(99, 10), lightAt = pic.At(100, 10);
         EXPECT_EQ(darkAt, c.dark == 0xFFFFFFFF ? Rgb(face) : Rgb(c.dark));

@@ -17,41 +17,6 @@
 
 using namespace tvkit;
 
-namespace
-{
-bool Near(DWORD got, DWORD want, int tolerance = 12)
-{
-    for (int shift : {0, 8, 16})
-        if (abs((int)((got >> shift) & 255) - (int)((want >> shift) & 255)) > tolerance)
-            return false;
-    return true;
-}
-
-// The window's rectangle as the screen shows it.
-Picture FromScreen(HWND window)
-{
-    RECT r;
-    ::GetWindowRect(window, &r);
-    Dib dib(r.right - r.left, r.bottom - r.top);
-    HDC screen = ::GetDC(NULL);
-    ::BitBlt(dib.dc(), 0, 0, dib.width(), dib.height(), screen, r.left, r.top, SRCCOPY);
-    ::ReleaseDC(NULL, screen);
-    return dib.Snapshot();
-}
-
-void Pump(int ms)
-{
-    DWORD end = ::GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    } while ((int)(end - ::GetTickCount()) > 0);
-}
-} // namespace
 
 TEST(ListBoxPicture, ThemedListWithItsSkinnedBar)
 {
@@ -81,11 +46,11 @@ TEST(ListBoxPicture, ThemedListWithItsSkinnedBar)
         ::SetForegroundWindow(owner.hwnd());
         ::SendMessage(list.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(150, 2 * 12 + 6));
         ::RedrawWindow(owner.hwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump(100);
-        shown = FromScreen(owner.hwnd());
+        RunQueueFor(100);
+        shown = ScreenPixels(owner.hwnd());
         drawn = WindowPixels(owner.hwnd());
         if (SamePicture(drawn, shown, 0, "themed_listbox_retry") && shown.width == 240 &&
-            Near(shown.At(10 + 150, 10 + 2 * 12 + 6), 0x4078D0))
+            RgbNear(shown.At(10 + 150, 10 + 2 * 12 + 6), 0x4078D0))
             break;
     }
     ASSERT_TRUE(SavePicture(shown, "themed_listbox.bmp"));
@@ -94,8 +59,8 @@ TEST(ListBoxPicture, ThemedListWithItsSkinnedBar)
 
     // The list's background is the theme's white, the hot row its selection blue.
     const int lx = 10, ly = 10;
-    EXPECT_TRUE(Near(shown.At(lx + 150, ly + 6 * 12 + 6), 0xFFFFFF)) << std::hex << shown.At(lx + 150, ly + 78);
-    EXPECT_TRUE(Near(shown.At(lx + 150, ly + 2 * 12 + 6), 0x4078D0)) << std::hex
+    EXPECT_TRUE(RgbNear(shown.At(lx + 150, ly + 6 * 12 + 6), 0xFFFFFF)) << std::hex << shown.At(lx + 150, ly + 78);
+    EXPECT_TRUE(RgbNear(shown.At(lx + 150, ly + 2 * 12 + 6), 0x4078D0)) << std::hex
                                                                               << shown.At(lx + 150, ly + 30);
     // The bar on the right is drawn from the skin, not in the classic look.
     RECT bar;
@@ -104,7 +69,7 @@ TEST(ListBoxPicture, ThemedListWithItsSkinnedBar)
     ::GetWindowRect(owner.hwnd(), &win);
     const int bx = bar.left - win.left + 6, by = bar.bottom - win.top - 20;
     DWORD track = shown.At(bx, by);
-    EXPECT_FALSE(Near(track, 0x7F7F7F, 4)) << std::hex << track;
-    EXPECT_FALSE(Near(track, 0xAAAABB, 4)) << std::hex << track;
-    EXPECT_TRUE(Near(track, 0xEAF1FA, 24)) << std::hex << track;  // the skin's pale blue track
+    EXPECT_FALSE(RgbNear(track, 0x7F7F7F, 4)) << std::hex << track;
+    EXPECT_FALSE(RgbNear(track, 0xAAAABB, 4)) << std::hex << track;
+    EXPECT_TRUE(RgbNear(track, 0xEAF1FA, 24)) << std::hex << track;  // the skin's pale blue track
 }

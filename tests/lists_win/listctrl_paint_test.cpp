@@ -40,8 +40,9 @@ bool Red(DWORD p)
 void Theme()
 {
     static bool once = false;
-    if (!once)
+    if (!once) {
         ASSERT_EQ(1, ODInit("odctrls\\Tessavune_skn.ini", ODTHEME_INI));
+    }
     once = true;
 }
 

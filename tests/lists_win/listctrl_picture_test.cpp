@@ -17,40 +17,6 @@ using namespace tvkit;
 
 namespace
 {
-bool Near(DWORD got, COLORREF want, int tolerance = 12)
-{
-    const int w[3] = {GetRValue(want), GetGValue(want), GetBValue(want)};
-    const int g[3] = {(int)((got >> 16) & 255), (int)((got >> 8) & 255), (int)(got & 255)};
-    for (int i = 0; i < 3; ++i)
-        if (abs(w[i] - g[i]) > tolerance)
-            return false;
-    return true;
-}
-
-Picture FromScreen(HWND window)
-{
-    RECT r;
-    ::GetWindowRect(window, &r);
-    Dib dib(r.right - r.left, r.bottom - r.top);
-    HDC screen = ::GetDC(NULL);
-    ::BitBlt(dib.dc(), 0, 0, dib.width(), dib.height(), screen, r.left, r.top, SRCCOPY);
-    ::ReleaseDC(NULL, screen);
-    return dib.Snapshot();
-}
-
-void Pump(int ms)
-{
-    DWORD end = ::GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    } while ((int)(end - ::GetTickCount()) > 0);
-}
-
 void SetCheck(CODListCtrl& list, int row, int col, int check)
 {
     ODLVITEM item;
@@ -114,8 +80,8 @@ TEST(ListCtrlPicture, ThemedTreeWithHeaderSortedRowsChecksAndAnEditor)
         if (::GetFocus() != editor)
             ::SetFocus(editor);
         ::RedrawWindow(owner.hwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump(100);
-        shown = FromScreen(owner.hwnd());
+        RunQueueFor(100);
+        shown = ScreenPixels(owner.hwnd());
         drawn = WindowPixels(owner.hwnd());
         if (list.GetEditWindow() == editor && SamePicture(drawn, shown, 0, "themed_listctrl_retry") &&
             shown.width == 320)
@@ -130,7 +96,7 @@ TEST(ListCtrlPicture, ThemedTreeWithHeaderSortedRowsChecksAndAnEditor)
     // over its cell; the expand boxes have their theme frame.
     const RECT& rows = list.GetRowsRect();
     const int lx = 10, ly = 10, h = list.GetRowHeight();
-    EXPECT_TRUE(Near(shown.At(lx + 280, ly + rows.bottom - 5), list.GetColor(ODLC_BACKGROUND)))
+    EXPECT_TRUE(ColorNear(shown.At(lx + 280, ly + rows.bottom - 5), list.GetColor(ODLC_BACKGROUND)))
         << std::hex << shown.At(lx + 280, ly + rows.bottom - 5);
     EXPECT_GT(rows.top, 10);
     RECT er;
@@ -139,5 +105,5 @@ TEST(ListCtrlPicture, ThemedTreeWithHeaderSortedRowsChecksAndAnEditor)
     ::GetWindowRect(owner.hwnd(), &ow);
     EXPECT_GT(er.right - er.left, 20);
     const int bx = lx + (h - 9) / 2, by = ly + rows.top + (h - 9) / 2;
-    EXPECT_TRUE(Near(shown.At(bx, by), list.GetColor(ODLC_3DSHADOW))) << std::hex << shown.At(bx, by);
+    EXPECT_TRUE(ColorNear(shown.At(bx, by), list.GetColor(ODLC_3DSHADOW))) << std::hex << shown.At(bx, by);
 }

@@ -17,38 +17,6 @@ using namespace tvkit;
 
 namespace
 {
-bool Near(DWORD got, DWORD want, int tolerance = 12)
-{
-    for (int shift : {0, 8, 16})
-        if (abs((int)((got >> shift) & 255) - (int)((want >> shift) & 255)) > tolerance)
-            return false;
-    return true;
-}
-
-Picture FromScreen(HWND window)
-{
-    RECT r;
-    ::GetWindowRect(window, &r);
-    Dib dib(r.right - r.left, r.bottom - r.top);
-    HDC screen = ::GetDC(NULL);
-    ::BitBlt(dib.dc(), 0, 0, dib.width(), dib.height(), screen, r.left, r.top, SRCCOPY);
-    ::ReleaseDC(NULL, screen);
-    return dib.Snapshot();
-}
-
-void Pump(int ms)
-{
-    DWORD end = ::GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    } while ((int)(end - ::GetTickCount()) > 0);
-}
-
 // Shows the window on top until the screen shows what it draws.
 Picture Capture(HWND window, const char* name)
 {
@@ -56,8 +24,8 @@ Picture Capture(HWND window, const char* name)
     for (int tries = 0; tries < 20; tries++) {
         ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         ::RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump(100);
-        shown = FromScreen(window);
+        RunQueueFor(100);
+        shown = ScreenPixels(window);
         drawn = WindowPixels(window);
         if (SamePicture(drawn, shown, 0, "themed_widgets_retry"))
             break;
@@ -84,10 +52,10 @@ TEST(WidgetsPicture, ThemedTabControlAndProgressBar)
     RECT sel, other;
     tab.GetItemRect(1, &sel);
     tab.GetItemRect(2, &other);
-    EXPECT_TRUE(Near(tabs.At(sel.left + 2, sel.top + 1), 0xF0F5FC)) << std::hex << tabs.At(sel.left + 2, sel.top + 1);
-    EXPECT_TRUE(Near(tabs.At(other.left + 3, other.top + 3), 0xD6E4F8)) << std::hex
+    EXPECT_TRUE(RgbNear(tabs.At(sel.left + 2, sel.top + 1), 0xF0F5FC)) << std::hex << tabs.At(sel.left + 2, sel.top + 1);
+    EXPECT_TRUE(RgbNear(tabs.At(other.left + 3, other.top + 3), 0xD6E4F8)) << std::hex
                                                                         << tabs.At(other.left + 3, other.top + 3);
-    EXPECT_TRUE(Near(tabs.At(0, 100), 0x1C3878)) << std::hex << tabs.At(0, 100);  // the page's frame
+    EXPECT_TRUE(RgbNear(tabs.At(0, 100), 0x1C3878)) << std::hex << tabs.At(0, 100);  // the page's frame
     // The arrows of the tab row are the theme's pictures (their dark outline), not the system's grey.
     HWND arrows = ::FindWindowExA(tab.m_hWnd, NULL, "msctls_updown32", NULL);
     ASSERT_NE(arrows, (HWND)NULL);
@@ -97,7 +65,7 @@ TEST(WidgetsPicture, ThemedTabControlAndProgressBar)
     int dark = 0;
     for (int x = a.left; x < a.right; x++)
         for (int y = a.top; y < a.bottom; y++)
-            dark += Near(tabs.At(x, y), 0x1C3878, 24);
+            dark += RgbNear(tabs.At(x, y), 0x1C3878, 24);
     EXPECT_GT(dark, 10);
     tab.DestroyWindow();
 
@@ -115,9 +83,9 @@ TEST(WidgetsPicture, ThemedTabControlAndProgressBar)
         for (int x = 20; x < 280; x++)
             progress.pixels.push_back(whole.At(x, y));
     SavePicture(progress, "themed_progress.bmp");
-    EXPECT_TRUE(Near(progress.At(0, 12), 0x1C3878)) << std::hex << progress.At(0, 12);      // frame
-    EXPECT_TRUE(Near(progress.At(200, 12), 0xF0F5FC)) << std::hex << progress.At(200, 12);  // beyond the bar
+    EXPECT_TRUE(RgbNear(progress.At(0, 12), 0x1C3878)) << std::hex << progress.At(0, 12);      // frame
+    EXPECT_TRUE(RgbNear(progress.At(200, 12), 0xF0F5FC)) << std::hex << progress.At(200, 12);  // beyond the bar
     const DWORD barTop = progress.At(30, 2), barBottom = progress.At(30, 21);
-    EXPECT_TRUE(Near(barTop, 0x96D7FF, 24)) << std::hex << barTop;  // the theme's bar picture
-    EXPECT_TRUE(Near(barBottom, 0x1E64C8, 24)) << std::hex << barBottom;
+    EXPECT_TRUE(RgbNear(barTop, 0x96D7FF, 24)) << std::hex << barTop;  // the theme's bar picture
+    EXPECT_TRUE(RgbNear(barBottom, 0x1E64C8, 24)) << std::hex << barBottom;
 }

@@ -49,27 +49,6 @@ struct ViewFixture
     }
 };
 
-bool Near(DWORD got, DWORD want, int tolerance = 12)
-{
-    for (int shift : {0, 8, 16})
-        if (abs((int)((got >> shift) & 255) - (int)((want >> shift) & 255)) > tolerance)
-            return false;
-    return true;
-}
-
-void Pump(int ms)
-{
-    DWORD end = ::GetTickCount() + ms;
-    do {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    } while ((int)(end - ::GetTickCount()) > 0);
-}
-
 }  // namespace
 
 TEST(ListView, TheFirstInitialUpdateFillsTheViewWithAContainerAndItsList)
@@ -147,7 +126,7 @@ TEST(ListViewPicture, AThemedListViewWithItsBar)
     for (int tries = 0; tries < 20; tries++) {
         ::SetWindowPos(f.owner.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
         ::RedrawWindow(f.owner.hwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump(100);
+        RunQueueFor(100);
         ::GetWindowRect(f.view.m_hWnd, &r);
         Dib dib(r.right - r.left, r.bottom - r.top);
         HDC screen = ::GetDC(NULL);
@@ -155,18 +134,18 @@ TEST(ListViewPicture, AThemedListViewWithItsBar)
         ::ReleaseDC(NULL, screen);
         shown = dib.Snapshot();
         const RECT& rows = list->GetRowsRect();
-        if (Near(shown.At(60, rows.top + 2 * list->GetRowHeight() + list->GetRowHeight() / 2), 0x4078D0))
+        if (RgbNear(shown.At(60, rows.top + 2 * list->GetRowHeight() + list->GetRowHeight() / 2), 0x4078D0))
             break;
     }
     ASSERT_TRUE(SavePicture(shown, "listview.bmp"));
     const RECT& rows = list->GetRowsRect();
     const int h = list->GetRowHeight();
     // The selected row in the theme's selection blue, another on the list's white.
-    EXPECT_TRUE(Near(shown.At(60, rows.top + 2 * h + h / 2), 0x4078D0)) << std::hex << shown.At(60, rows.top + 2 * h + h / 2);
-    EXPECT_TRUE(Near(shown.At(100, rows.top + 5 * h + 2), 0xFFFFFF, 40)) << std::hex << shown.At(100, rows.top + 5 * h + 2);
+    EXPECT_TRUE(RgbNear(shown.At(60, rows.top + 2 * h + h / 2), 0x4078D0)) << std::hex << shown.At(60, rows.top + 2 * h + h / 2);
+    EXPECT_TRUE(RgbNear(shown.At(100, rows.top + 5 * h + 2), 0xFFFFFF, 40)) << std::hex << shown.At(100, rows.top + 5 * h + 2);
     // The container's bar is drawn from the skin.
     RECT bar;
     ::GetWindowRect(f.view.GetContainer()->GetScrollBar(1)->m_hWnd, &bar);
     const DWORD track = shown.At(bar.left - r.left + 6, bar.bottom - r.top - 30);
-    EXPECT_TRUE(Near(track, 0xEAF1FA, 24)) << std::hex << track;
+    EXPECT_TRUE(RgbNear(track, 0xEAF1FA, 24)) << std::hex << track;
 }

@@ -147,6 +147,10 @@ private:
     HWND m_hWnd;
 };
 
+// Runs this thread's queue (TranslateMessage, DispatchMessage) for ms milliseconds, at least
+// once, resting 10 ms whenever it is empty.
+void RunQueueFor(int ms);
+
 // The message's name (WM_PAINT, BM_CLICK, ...) or its number in hex.
 std::string MsgName(UINT message);
 // One entry as the mismatch report shows it: a recorded one with its parameters, an expected

@@ -50,12 +50,19 @@ private:
 
 // The client area drawn with WM_PRINTCLIENT (PRF_CLIENT | PRF_ERASEBKGND).
 Picture PrintClient(HWND hWnd);
+// The window's rectangle as the screen shows it (whatever lies above it included).
+Picture ScreenPixels(HWND hWnd);
 // The whole window as it shows, frame and children included.
 Picture WindowPixels(HWND hWnd);
 // A bitmap's pixels; an empty picture when it cannot be read.
 Picture BitmapPixels(HBITMAP bitmap);
 // The same as bare pixels with the size apart (empty when unreadable).
 std::vector<DWORD> BitmapPixels(HBITMAP bitmap, int* width, int* height);
+
+// Every channel within tolerance: RgbNear for two pixels (0x00RRGGBB), ColorNear for a pixel
+// against a COLORREF (0x00BBGGRR).
+bool RgbNear(DWORD got, DWORD want, int tolerance = 12);
+bool ColorNear(DWORD got, COLORREF want, int tolerance = 12);
 
 // Saves a .bmp under test-output/ beside the program folder, in the build tree.
 bool SavePicture(const Picture& pic, const char* name);
