@@ -33,14 +33,44 @@ CODComboDropDown::~CODComboDropDown()
     }
 }
 
-BOOL CODComboDropDown::CreateContainer()
+int CODComboDropDown::CreateParts(LPCREATESTRUCT cs, BOOL listExists, const std::function<CWnd*(const RECT&)>& makeList)
 {
-    if (m_container != NULL)
-        return FALSE;
+    if (CODNcMgrWnd::OnCreate(cs) == -1 || m_container != NULL)
+        return -1;
     m_container = new CSBContainerWnd;
     RECT client;
     ::GetClientRect(m_hWnd, &client);
-    return m_container->Create(client, this, 0, WS_CHILD | WS_VISIBLE);
+    if (!m_container->Create(client, this, 0, WS_CHILD | WS_VISIBLE) || listExists)
+        return -1;
+    RECT inside;
+    ::GetClientRect(m_container->m_hWnd, &inside);
+    CWnd* list = makeList(inside);
+    if (list == NULL)
+        return -1;
+    m_container->m_child = list;
+    return 0;
+}
+
+void CODComboDropDown::DestroyList(CWnd* list)
+{
+    if (list == NULL)
+        return;
+    if (list->m_hWnd != NULL)
+        list->DestroyWindow();
+    delete list;
+}
+
+void CODComboDropDown::FocusLeft()
+{
+    if (m_combo == NULL || !::IsWindowVisible(m_hWnd))
+        return;
+    Hide();
+    if (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0) {
+        POINT cursor;
+        if (::GetCursorPos(&cursor))
+            m_combo->ClosedByPressAt(cursor);
+    }
+    m_combo->SetDroppedState(FALSE, TRUE);
 }
 
 bool CODComboDropDown::IsInside(HWND window) const
@@ -90,16 +120,7 @@ void CODComboDropDown::OnKillFocus(CWnd* newWnd)
         return;
     }
     Default();
-    // Hidden already: whoever hid it reports the closing.
-    if (m_combo == NULL || !::IsWindowVisible(m_hWnd))
-        return;
-    Hide();
-    if (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0) {
-        POINT cursor;
-        if (::GetCursorPos(&cursor))
-            m_combo->ClosedByPressAt(cursor);
-    }
-    m_combo->SetDroppedState(FALSE, TRUE);
+    FocusLeft();
 }
 
 // ---- CODComboLB -------------------------------------------------------------------------------
@@ -114,30 +135,17 @@ CODComboLB::CODComboLB() : m_list(NULL) {}
 
 CODComboLB::~CODComboLB()
 {
-    if (m_list != NULL) {
-        if (m_list->m_hWnd != NULL)
-            m_list->DestroyWindow();
-        delete m_list;
-    }
+    DestroyList(m_list);
 }
 
 HWND CODComboLB::GetListHwnd() const { return m_list != NULL ? m_list->m_hWnd : NULL; }
 
 int CODComboLB::OnCreate(LPCREATESTRUCT cs)
 {
-    if (CODNcMgrWnd::OnCreate(cs) == -1)
-        return -1;
-    if (!CreateContainer())
-        return -1;
-    if (m_list != NULL)
-        return -1;
-    m_list = new CODListBox;
-    RECT inside;
-    ::GetClientRect(m_container->m_hWnd, &inside);
-    if (!m_list->Create(WS_CHILD | WS_VISIBLE, inside, m_container, 0))
-        return -1;
-    m_container->m_child = m_list;
-    return 0;
+    return CreateParts(cs, m_list != NULL, [this](const RECT& inside) -> CWnd* {
+        m_list = new CODListBox;
+        return m_list->Create(WS_CHILD | WS_VISIBLE, inside, m_container, 0) ? m_list : NULL;
+    });
 }
 
 void CODComboLB::ForwardSelChange()

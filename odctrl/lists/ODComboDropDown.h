@@ -4,6 +4,8 @@
 // the combo that owns it; CODComboLB is the drop-down with a list box.
 #pragma once
 
+#include <functional>
+
 #include "ODNcMgrWnd.h"
 
 class CODEdit;
@@ -47,10 +49,17 @@ public:
     void Hide();
 
 protected:
-    // Makes the container; the subclass makes the list inside it.
-    BOOL CreateContainer();
+    // WM_CREATE of both: the base window and the container (-1 when the container or, by
+    // listExists, the list is there already); makeList creates the subclass's list over the
+    // container's client area (NULL on failure), which becomes the container's child.
+    int CreateParts(LPCREATESTRUCT cs, BOOL listExists, const std::function<CWnd*(const RECT&)>& makeList);
+    // Destroys and deletes a list a subclass owns.
+    static void DestroyList(CWnd* list);
     // True when the window lies inside this drop-down (the container, its bars, the list).
     bool IsInside(HWND window) const;
+    // The focus left for a window outside: the drop-down hides and its combo closes, cancelled
+    // (nothing when it was hidden already: whoever hid it reports the closing).
+    void FocusLeft();
 
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* dc);

@@ -15,44 +15,19 @@ CODComboLC::CODComboLC() : m_list(NULL) {}
 
 CODComboLC::~CODComboLC()
 {
-    if (m_list != NULL) {
-        if (m_list->m_hWnd != NULL)
-            m_list->DestroyWindow();
-        delete m_list;
-    }
+    DestroyList(m_list);
 }
 
 HWND CODComboLC::GetListHwnd() const { return m_list != NULL ? m_list->m_hWnd : NULL; }
 
 int CODComboLC::OnCreate(LPCREATESTRUCT cs)
 {
-    if (CODNcMgrWnd::OnCreate(cs) == -1)
-        return -1;
-    if (!CreateContainer())
-        return -1;
-    if (m_list != NULL)
-        return -1;
-    m_list = new CODListCtrl;
-    RECT inside;
-    ::GetClientRect(m_container->m_hWnd, &inside);
-    if (!m_list->Create(WS_CHILD | WS_VISIBLE | ODLCS_SINGLESEL | ODLCS_SHOWSELALWAYS, inside, m_container, 0))
-        return -1;
-    m_container->m_child = m_list;
-    return 0;
-}
-
-void CODComboLC::FocusLeft(HWND next)
-{
-    // Hidden already: whoever hid it reports the closing.
-    if (m_combo == NULL || !::IsWindowVisible(m_hWnd))
-        return;
-    Hide();
-    if (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) < 0) {
-        POINT cursor;
-        if (::GetCursorPos(&cursor))
-            m_combo->ClosedByPressAt(cursor);
-    }
-    m_combo->SetDroppedState(FALSE, TRUE);
+    return CreateParts(cs, m_list != NULL, [this](const RECT& inside) -> CWnd* {
+        m_list = new CODListCtrl;
+        return m_list->Create(WS_CHILD | WS_VISIBLE | ODLCS_SINGLESEL | ODLCS_SHOWSELALWAYS, inside, m_container, 0)
+                   ? m_list
+                   : NULL;
+    });
 }
 
 void CODComboLC::OnKillFocus(CWnd* newWnd)
@@ -65,7 +40,7 @@ void CODComboLC::OnKillFocus(CWnd* newWnd)
     if (IsInside(next))
         return;  // a bar of the container
     Default();
-    FocusLeft(next);
+    FocusLeft();
 }
 
 BOOL CODComboLC::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -78,7 +53,7 @@ BOOL CODComboLC::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     if (header != NULL && m_list != NULL && header->hwndFrom == m_list->m_hWnd && (int)header->code == ODLVN_KILLFOCUS) {
         const HWND next = (HWND)((const ODNMLISTCTRL*)lParam)->data;
         if (!IsInside(next))
-            FocusLeft(next);
+            FocusLeft();
     }
     HWND to = NULL;
     if (m_combo != NULL && m_list != NULL)

@@ -29,8 +29,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The focus left the list control or the drop-down for next.
-    void FocusLeft(HWND next);
-
     CODListCtrl* m_list;  // owned; made on WM_CREATE
 };
