@@ -2,6 +2,7 @@
 #include "ODHeaderDrag.h"
 
 #include "ODHeaderCtrl.h"
+#include "ODPaintBuffered.h"
 
 BEGIN_MESSAGE_MAP(CODFHDragWnd, CWnd)
     ON_WM_PAINT()
@@ -66,22 +67,7 @@ void CODFHDragWnd::OnPaint()
         Draw(&dc);
         return;
     }
-    HDC mem = ::CreateCompatibleDC(dc.m_hDC);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(dc.m_hDC, client.right, client.bottom);
-    if (mem == NULL || bitmap == NULL) {
-        if (bitmap != NULL)
-            ::DeleteObject(bitmap);
-        if (mem != NULL)
-            ::DeleteDC(mem);
-        Draw(&dc);
-        return;
-    }
-    HGDIOBJ old = ::SelectObject(mem, bitmap);
-    Draw(CDC::FromHandle(mem));
-    ::BitBlt(dc.m_hDC, 0, 0, client.right, client.bottom, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(mem);
+    ODPaintBuffered(&dc, client, [this](CDC* to) { Draw(to); });
 }
 
 void CODFHDragWnd::Draw(CDC* dc)

@@ -3,6 +3,8 @@
 
 #include <string.h>
 
+#include "ODPaintBuffered.h"
+
 IMPLEMENT_DYNCREATE(CODProgress, CWnd)
 
 BEGIN_MESSAGE_MAP(CODProgress, CWnd)
@@ -415,20 +417,7 @@ void CODProgress::OnPaint()
         return;
     RECT client;
     GetClientRect(&client);
-    HDC mem = ::CreateCompatibleDC(dc.m_hDC);
-    HBITMAP bitmap = mem != NULL ? ::CreateCompatibleBitmap(dc.m_hDC, client.right, client.bottom) : NULL;
-    if (bitmap == NULL) {
-        if (mem != NULL)
-            ::DeleteDC(mem);
-        Paint(&dc);
-        return;
-    }
-    HGDIOBJ old = ::SelectObject(mem, bitmap);
-    Paint(CDC::FromHandle(mem));
-    ::BitBlt(dc.m_hDC, 0, 0, client.right, client.bottom, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(mem);
+    ODPaintBuffered(&dc, client, [this](CDC* to) { Paint(to); });
 }
 
 LRESULT CODProgress::OnPrintClient(WPARAM wParam, LPARAM)

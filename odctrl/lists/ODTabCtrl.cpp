@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "ODPaintBuffered.h"
 #include "Surface16.h"
 
 IMPLEMENT_DYNCREATE(CODTabCtrl, CTabCtrl)
@@ -350,20 +351,7 @@ void CODTabCtrl::OnPaint()
     CPaintDC dc(this);
     RECT client;
     GetClientRect(&client);
-    HDC mem = ::CreateCompatibleDC(dc.m_hDC);
-    HBITMAP bitmap = mem != NULL ? ::CreateCompatibleBitmap(dc.m_hDC, client.right, client.bottom) : NULL;
-    if (bitmap == NULL) {
-        if (mem != NULL)
-            ::DeleteDC(mem);
-        Paint(&dc);
-        return;
-    }
-    HGDIOBJ old = ::SelectObject(mem, bitmap);
-    Paint(CDC::FromHandle(mem));
-    ::BitBlt(dc.m_hDC, 0, 0, client.right, client.bottom, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(mem);
+    ODPaintBuffered(&dc, client, [this](CDC* to) { Paint(to); });
 }
 
 LRESULT CODTabCtrl::OnPrintClient(WPARAM wParam, LPARAM)
