@@ -2,12 +2,10 @@
 // CODScrollCtrl, so that a view's drawing scrolls with the library's owner-drawn bars.
 #pragma once
 
-#include <afxwin.h>
-
+#include "ODContainerView.h"
 #include "ODScrollCtrl.h"
-#include "SBContainerWnd.h"
 
-class CODScrollView : public CView
+class CODScrollView : public CODContainerView
 {
     DECLARE_DYNCREATE(CODScrollView)
 public:
@@ -15,24 +13,10 @@ public:
     ~CODScrollView() override;
 
     virtual CODScrollCtrl* GetScrollCtrl() { return &m_ctrl; }
-    CSBContainerWnd* GetContainer() { return &m_container; }
-    BOOL IsCreated() const { return m_created; }
-
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    // Makes the container and the control inside it, once.
-    void OnInitialUpdate() override;
 
 protected:
-    // Draws nothing: the inner control paints.
-    void OnDraw(CDC* dc) override;
+    BOOL CreateInner(DWORD style, const RECT& rect) override;
+    CWnd* GetInner() override { return &m_ctrl; }
 
-    afx_msg void OnSize(UINT type, int cx, int cy);
-    afx_msg void OnSetFocus(CWnd* old);
-    afx_msg BOOL OnEraseBkgnd(CDC* dc);
-    DECLARE_MESSAGE_MAP()
-
-    BOOL m_created;              // the container and the control exist
-    CSBContainerWnd m_container; // fills the client area
-    CODScrollCtrl m_ctrl;        // the container's child
-    DWORD m_innerStyle;          // the control's style: the view's low 16 style bits
+    CODScrollCtrl m_ctrl;  // the container's child
 };
