@@ -64,7 +64,7 @@ bool Decode(REFGUID container, const BYTE* bytes, int length, int* width, int* h
     IWICStream* stream = nullptr;
     IWICBitmapDecoder* decoder = nullptr;
     IWICBitmapFrameDecode* frame = nullptr;
-    IWICBitmapSource* bgr = nullptr;
+    IWICFormatConverter* bgr = nullptr;
     bool ok = false;
     UINT w = 0, h = 0;
     if (SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, NULL, CLSCTX_INPROC_SERVER,
@@ -77,7 +77,11 @@ bool Decode(REFGUID container, const BYTE* bytes, int length, int* width, int* h
         && SUCCEEDED(frame->GetSize(&w, &h))
         && w > 0 && h > 0 && w <= UINT(kMaxSide) && h <= UINT(kMaxSide)
         && long(w) * long(h) <= kMaxPixels
-        && SUCCEEDED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGR, frame, &bgr))) {
+        // The factory's converter rather than WICConvertBitmapSource, whose import would
+        // load the imaging library with every codec library, also for files it never reads.
+        && SUCCEEDED(factory->CreateFormatConverter(&bgr))
+        && SUCCEEDED(bgr->Initialize(frame, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, NULL, 0.0,
+                                     WICBitmapPaletteTypeCustom))) {
         BYTE* pixels = alloc(int(w), int(h));
         if (pixels) {
             ok = SUCCEEDED(bgr->CopyPixels(NULL, w * 4, w * 4 * h, pixels));
