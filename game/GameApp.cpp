@@ -7,10 +7,13 @@
 #include <afxsock.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include "GameMessages.h"
 #include "LaunchRecord.h"
+#include "Surface16.h"
+#include "VnSoundList.h"
 #include "VnResource.h"
 
 CGameApp theApp;
@@ -123,6 +126,33 @@ void CGameApp::DumpSettings() const
     for (int k = 0; k < 10; ++k)
         fprintf(f, " %u", keys[k]);
     fprintf(f, "\n");
+    fclose(f);
+}
+
+// Likewise TV_MEMORY_DUMP: the surfaces' pixel bytes and the loaded sounds' sample bytes, for
+// the start-up benchmark's memory report. Lines: "surfaces COUNT BYTES", "sounds COUNT BYTES".
+void CGameApp::DumpMemory() const
+{
+    const char* path = getenv("TV_MEMORY_DUMP");
+    if (!path || !*path)
+        return;
+    FILE* f = fopen(path, "wb");
+    if (!f)
+        return;
+    fprintf(f, "surfaces %d %lu\n", CSurface16::LiveCount(), (unsigned long)CSurface16::LiveBytes());
+    int sounds = 0;
+    unsigned long samples = 0;
+    for (int i = 0; i < g_soundList.GetCount(); ++i) {
+        CVnWaveSound* sound = g_soundList.GetAt(i);
+        DSBCAPS caps;
+        memset(&caps, 0, sizeof caps);
+        caps.dwSize = sizeof caps;
+        if (sound && sound->m_pBuffer && SUCCEEDED(sound->m_pBuffer->GetCaps(&caps))) {
+            sounds++;
+            samples += caps.dwBufferBytes;
+        }
+    }
+    fprintf(f, "sounds %d %lu\n", sounds, samples);
     fclose(f);
 }
 

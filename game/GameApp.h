@@ -19,10 +19,11 @@ public:
     void LoadSettings();                      // the registry table, then the pet is announced
     void SendToServer(NetMessageHeader* msg); // the heartbeat rule; callers use no result
     void SendKeepAlive();
+    void DumpMemory() const;                  // test runs only (see the .cpp); the table set up
 
 // Overridables
     BOOL InitInstance() override;             // start-up; FALSE in every case
-    int ExitInstance() override;              // 0 once the table window ran, else 1
+    int ExitInstance() override;              // 0 once the table window ran, 1 when start-up stopped
 
 // Data
     CGameDlg dlg;             // the table window, run modally for the whole game

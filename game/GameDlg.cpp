@@ -204,6 +204,7 @@ BOOL CGameDlg::OnInitDialog()
     savedPos = rc.TopLeft();
     // The window is complete: the game's messages that waited for it run now, in order.
     theApp.socket.AttachTable(this);
+    theApp.DumpMemory();
     // The keys are the table's from the start: TRUE would hand the focus to the first
     // control, the chat pane.
     SetFocus();

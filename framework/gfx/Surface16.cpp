@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <atomic>
+
 #include "Blit565.h"
 #include "SurfaceRect.h"
 
@@ -23,6 +25,14 @@ CSurface16::CSurface16()
 }
 
 CSurface16::~CSurface16() { Free(); }
+
+namespace {
+std::atomic<size_t> g_liveBytes(0);  // pixel bytes of every surface
+std::atomic<int> g_liveCount(0);
+}  // namespace
+
+size_t CSurface16::LiveBytes() { return g_liveBytes; }
+int CSurface16::LiveCount() { return g_liveCount; }
 
 BOOL CSurface16::Create(int width, int height)
 {
@@ -52,6 +62,8 @@ BOOL CSurface16::Create(int width, int height)
     header->masks[2] = 0x001F;
     m_header = header;
     m_pixels = pixels;
+    g_liveBytes += (size_t)pitch * height;
+    g_liveCount++;
     m_width = width;
     m_height = height;
     m_pitch = pitch;
@@ -60,6 +72,10 @@ BOOL CSurface16::Create(int width, int height)
 
 void CSurface16::Free()
 {
+    if (m_pixels) {
+        g_liveBytes -= (size_t)m_pitch * m_height;
+        g_liveCount--;
+    }
     free(m_pixels);
     free(m_header);
     m_pixels = NULL;

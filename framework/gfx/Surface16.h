@@ -47,6 +47,9 @@ public:
     // Storage
     BOOL Create(int width, int height);
     void Free();
+    // Pixel bytes of every surface of the process, and their count (for the memory report).
+    static size_t LiveBytes();
+    static int LiveCount();
 
     // Colour key
     void SetColorKey(COLORREF color);

@@ -26,6 +26,28 @@ TEST(Surface, CreateSizesPitchAndHeader)
     }
 }
 
+// The memory report's count: a surface made again, freed, refused or destroyed leaves only
+// what the live surfaces hold.
+TEST(Surface, LiveBytesFollowEveryCreateAndFree)
+{
+    const size_t bytes = CSurface16::LiveBytes();
+    const int count = CSurface16::LiveCount();
+    {
+        CSurface16 a, b;
+        ASSERT_TRUE(a.Create(3, 2));  // pitch 8
+        ASSERT_TRUE(b.Create(10, 10));
+        EXPECT_EQ(CSurface16::LiveBytes(), bytes + 16 + 200);
+        ASSERT_TRUE(a.Create(4, 4));  // the old pixels go first
+        EXPECT_EQ(CSurface16::LiveBytes(), bytes + 32 + 200);
+        EXPECT_FALSE(b.Create(0, 5));
+        b.Free();
+        EXPECT_EQ(CSurface16::LiveBytes(), bytes + 32);
+        EXPECT_EQ(CSurface16::LiveCount(), count + 1);
+    }
+    EXPECT_EQ(CSurface16::LiveBytes(), bytes);
+    EXPECT_EQ(CSurface16::LiveCount(), count);
+}
+
 TEST(Surface, ColorConversions)
 {
     EXPECT_EQ(CSurface16::ColorTo565(RGB(255, 255, 255)), 0xFFFF);

@@ -2,12 +2,13 @@
 // prints the time from the start to the first painted frame of the table window (the first
 // moment a pixel of the table's face is drawn) and the client's resident memory (working
 // set) once the table has run for three seconds. Run through run_table_bench.sh, which
-// starts the scripted server.
+// starts the scripted server and prints where the resident memory goes.
 //   bench_table [program]     program beside this one, default Tessavune.exe
 #include <windows.h>
 #include <psapi.h>
 #include <tlhelp32.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <string>
 
@@ -47,6 +48,37 @@ bool Painted(HWND w)
             drawn = (GetPixel(dc, x, y) & 0xFFFFFF) != 0;
     ReleaseDC(NULL, dc);
     return drawn;
+}
+
+// With TV_BENCH_MODULES naming a file: the client's modules as "base size path" lines, for
+// run_table_bench.sh, which then reads the client's resident pages from outside and creates
+// the file TV_BENCH_HOLD names when it is done (waited for, 30 seconds at most).
+void ReportModules(HANDLE client)
+{
+    const char* out = getenv("TV_BENCH_MODULES");
+    const char* hold = getenv("TV_BENCH_HOLD");
+    if (!out || !*out)
+        return;
+    HMODULE modules[512];
+    DWORD bytes = 0;
+    std::string tmp = std::string(out) + ".tmp";
+    FILE* f = fopen(tmp.c_str(), "w");
+    if (!f)
+        return;
+    if (EnumProcessModules(client, modules, sizeof modules, &bytes)) {
+        for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 512; i++) {
+            MODULEINFO info;
+            char path[MAX_PATH];
+            if (GetModuleInformation(client, modules[i], &info, sizeof info) &&
+                GetModuleFileNameExA(client, modules[i], path, sizeof path))
+                fprintf(f, "%lx %lx %s\n", (unsigned long)(ULONG_PTR)info.lpBaseOfDll,
+                        (unsigned long)info.SizeOfImage, path);
+        }
+    }
+    fclose(f);
+    MoveFileExA(tmp.c_str(), out, MOVEFILE_REPLACE_EXISTING);
+    for (int i = 0; hold && *hold && i < 300 && GetFileAttributesA(hold) == INVALID_FILE_ATTRIBUTES; i++)
+        Sleep(100);
 }
 
 } // namespace
@@ -107,6 +139,8 @@ int main(int argc, char** argv)
     printf("%s: start-up to the first painted frame: %.0f ms (aim: under 1500 ms)\n", program, firstFrameMs);
     printf("%s: resident memory with the table running: %.1f MiB (peak %.1f MiB; aim: under 64 MiB)\n", program,
            mem.WorkingSetSize / 1048576.0, mem.PeakWorkingSetSize / 1048576.0);
+    fflush(stdout);
+    ReportModules(client);
     PostMessageA(table, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(client, 10000) != WAIT_OBJECT_0)
         TerminateProcess(client, 9);
