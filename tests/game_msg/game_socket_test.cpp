@@ -234,15 +234,23 @@ TEST_F(GameSocketTest, RefusedMessagesAreIgnored)
     sock.AttachTable(&target);
     ASSERT_TRUE(ConnectDirect(sock));
     std::vector<std::pair<DWORD, std::string>> msgs;
+    std::string expected;   // a refused start or board reset is reported, nothing else is
     for (const GameMsgCase& c : GameMsgCases())
-        if (c.verdict != GMV_OK && FindServerHandler(c.id))
+        if (c.verdict != GMV_OK && FindServerHandler(c.id)) {
             msgs.push_back({c.id, c.body});
+            if (c.id == GM_GAME_START || c.id == GM_BOARD_RESET) {
+                char refused[32];
+                snprintf(refused, sizeof refused, "refused %05X %d; ", unsigned(c.id & 0xFFFFF), int(c.verdict));
+                expected += refused;
+            }
+        }
     ASSERT_GT(msgs.size(), 50u);
     msgs.push_back({GM_AIM, Body().u32(3).u32(33).bytes});   // a good one last
+    expected += "shooter 3 33";
     ServerSends(msgs);
-    ASSERT_TRUE(PumpUntil([&] { return !target.calls.empty(); }));
+    ASSERT_TRUE(PumpUntil([&] { return target.Calls().find("shooter") != std::string::npos; }));
     PumpFor(100);
-    EXPECT_EQ(target.Calls(), "shooter 3 33");
+    EXPECT_EQ(target.Calls(), expected);
     EXPECT_TRUE(target.sent.empty());
     EXPECT_TRUE(sock.IsOpen());
 }
