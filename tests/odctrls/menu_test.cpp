@@ -203,9 +203,10 @@ TEST(DalvMenu, ClassicLookColours)
     }
 }
 
-// A strip of 16 x 15 pictures on the bitmap background 0xC0C0C0, picture i with a square
-// (x 3..12, y 3..11) in colours[i].
-HBITMAP PictureStrip(const std::vector<COLORREF>& colours, int height = 15)
+// A strip of 16 x 15 pictures on a background (the bitmap background 0xC0C0C0 unless given),
+// picture i with a square (x 3..12, y 3..11) in colours[i].
+HBITMAP PictureStrip(const std::vector<COLORREF>& colours, int height = 15,
+                     COLORREF back = RGB(192, 192, 192))
 {
     int w = 16 * (int)colours.size();
     DWORD* bits = NULL;
@@ -213,8 +214,7 @@ HBITMAP PictureStrip(const std::vector<COLORREF>& colours, int height = 15)
     for (int y = 0; y < height; y++)
         for (int x = 0; x < w; x++) {
             int px = x % 16;
-            COLORREF c =
-                px >= 3 && px <= 12 && y >= 3 && y <= 11 ? colours[x / 16] : RGB(192, 192, 192);
+            COLORREF c = px >= 3 && px <= 12 && y >= 3 && y <= 11 ? colours[x / 16] : back;
             bits[y * w + x] = GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c);
         }
     return b;
@@ -286,6 +286,34 @@ TEST(DalvMenu, ToolbarPicturesGoToTheSharedListWithTheirVariants)
     ASSERT_TRUE(menu.AddToolbarPictures(bar.data(), bar.size(), strip));
     EXPECT_EQ(DalvMenu::SharedImages().GetImageCount(), count);
     DeleteObject(strip);
+
+    // Which colour is transparent: the bitmap background, or the button face for CLR_DEFAULT.
+    struct Back
+    {
+        const char* what;
+        COLORREF setting, drawnOn;
+        bool clear;
+    } backs[] = {
+        {"face on the default background", RGB(192, 192, 192), GetSysColor(COLOR_BTNFACE), false},
+        {"face for CLR_DEFAULT", CLR_DEFAULT, GetSysColor(COLOR_BTNFACE), true},
+        {"0xC0C0C0 for CLR_DEFAULT", CLR_DEFAULT, RGB(192, 192, 192), false},
+    };
+    UINT nextId = 3110;
+    for (const Back& b : backs) {
+        SCOPED_TRACE(b.what);
+        menu.SetBitmapBackground(b.setting);
+        HBITMAP onFace = PictureStrip({red}, 15, b.drawnOn);
+        UINT id = nextId++;
+        ASSERT_TRUE(menu.AddPictures(onFace, &id, 1));
+        DeleteObject(onFace);
+        tvkit::Dib over(16, 15);
+        over.Fill(0x00FF00);
+        ImageList_Draw(DalvMenu::SharedImages().GetSafeHandle(), DalvMenu::FindPicture(id, NULL),
+                       over.dc(), 0, 0, ILD_TRANSPARENT);
+        EXPECT_EQ(over.At(1, 1) == 0x00FF00u, b.clear) << std::hex << over.At(1, 1);
+        EXPECT_EQ(over.At(8, 7), 0xFF0000u);
+    }
+    menu.SetBitmapBackground(RGB(192, 192, 192));
 
     // The three entries over green: the square in its colour, washed out, and in the shadow
     // colour; the bitmap background stays transparent in all of them.
