@@ -55,6 +55,8 @@ BOOL CPetDlg::OnInitDialog()
     h += 1;
     CPoint c = NameCentre();
     m_box.SetRect(c.x - w / 2, m_y, c.x - w / 2 + w, m_y + h);
+    // Over the table wherever it stands, as the help dialog opens.
+    CenterWindow(GetParent());
     Invalidate();
     return TRUE;
 }

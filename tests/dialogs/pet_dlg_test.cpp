@@ -170,6 +170,29 @@ TEST_F(PetDialog, EachPetAnimatesOnItsBlueBoxCentredOverTheName)
 
 using dlgtest::RunClicks;
 
+// Opened modally, the dialog lies centred over its table, wherever the table stands.
+TEST_F(PetDialog, OpensCentredOverItsTable)
+{
+    dlgtest::Table elsewhere(40, 300, 640, 420);
+    for (CWnd* owner : {static_cast<CWnd*>(&table), static_cast<CWnd*>(&elsewhere)}) {
+        CPetDlg dlg(2, owner, Pets());
+        CRect o, d;
+        owner->GetWindowRect(&o);
+        uitest::Driver driver([&]() {
+            if (!dlg.m_hWnd || !dlg.IsWindowVisible())
+                return true;
+            dlg.GetWindowRect(&d);
+            Command(dlg, IDC_PET_CANCEL);
+            return false;
+        });
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        ASSERT_FALSE(driver.TimedOut());
+        SCOPED_TRACE(testing::Message() << "table at " << o.left << "," << o.top << ", dialog at " << d.left << "," << d.top);
+        EXPECT_LE(abs(d.CenterPoint().x - o.CenterPoint().x), 1);
+        EXPECT_LE(abs(d.CenterPoint().y - o.CenterPoint().y), 1);
+    }
+}
+
 TEST_F(PetDialog, OKStoresTheChoiceAndCancelStoresNothing)
 {
     DWORD stored = 0;
