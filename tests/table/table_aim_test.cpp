@@ -569,3 +569,23 @@ TEST_F(TableAim, TheScorePanelShowsNameNicknameAndScoreOfEveryOccupiedView)
 }
 
 }  // namespace
+
+// Start without a connection (no launch record) leaves the table as it was: nobody could start
+// the round. Launched by the lobby it readies and locks the team, start and pet buttons.
+TEST_F(TableAim, StartReadiesOnlyWithAConnection)
+{
+    static const int locked[] = {BTN_TEAM_A, BTN_TEAM_B, BTN_TEAM_FREE, BTN_START, BTN_PET};
+    for (BOOL launched : {FALSE, TRUE}) {
+        SCOPED_TRACE(launched ? "launched by the lobby" : "stand-alone");
+        theApp.lobbyLaunched = launched;
+        theApp.players[0].status = 1;
+        for (int b : locked)
+            dlg.EnableButton(b, TRUE);
+        dlg.Ready();
+        EXPECT_EQ(theApp.players[0].status, launched ? 2u : 1u);
+        for (int b : locked)
+            EXPECT_EQ(!!dlg.buttons[b].IsEnabled(), !launched) << "button " << b;
+    }
+    theApp.lobbyLaunched = FALSE;
+    theApp.sendFailed = FALSE;
+}
