@@ -41,4 +41,19 @@ std::string ReadTextFile(const std::string& path)
     return s;
 }
 
+bool WriteSilentWave(const std::string& path)
+{
+    std::string data(8000, '\x80');
+    auto u32 = [](unsigned v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    std::string fmt = std::string("fmt ") + u32(16) + std::string("\x01\x00\x01\x00", 4) + u32(8000) + u32(8000) +
+                      std::string("\x01\x00\x08\x00", 4);
+    std::string file = "RIFF" + u32(unsigned(4 + fmt.size() + 8 + data.size())) + "WAVE" + fmt + "data" +
+                       u32(unsigned(data.size())) + data;
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = fwrite(file.data(), 1, file.size(), f) == file.size();
+    return fclose(f) == 0 && ok;
+}
+
 }  // namespace tvkit

@@ -29,17 +29,8 @@ HWND Popup(const char* title)
 
 std::string WaveFile()
 {
-    // One second of 8-bit mono silence at 8 kHz.
-    std::string data(8000, '\x80');
-    auto u32 = [](DWORD v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    std::string fmt = std::string("fmt ") + u32(16) + std::string("\x01\x00\x01\x00", 4) + u32(8000) + u32(8000) +
-                      std::string("\x01\x00\x08\x00", 4);
-    std::string file = "RIFF" + u32(DWORD(4 + fmt.size() + 8 + data.size())) + "WAVE" + fmt + "data" +
-                       u32(DWORD(data.size())) + data;
     std::string path = tvkit::ProgramFolder() + "tv_music_test.wav";
-    FILE* f = fopen(path.c_str(), "wb");
-    fwrite(file.data(), 1, file.size(), f);
-    fclose(f);
+    EXPECT_TRUE(tvkit::WriteSilentWave(path));
     return path;
 }
 

@@ -8,6 +8,7 @@
 
 #include "GameApp.h"
 #include "GameDlg.h"
+#include "LocalRound.h"
 #include "RoundRules.h"
 #include "ViewSprites.h"
 #include "tvkit/BoardPicture.h"
@@ -23,16 +24,7 @@ protected:
     {
         ASSERT_TRUE(dlg.LoadSkin("skin.vnr"));
         memcpy(theApp.keys, kDefaultKeys, sizeof kDefaultKeys);
-        theApp.players[0].status = 3;
-        theApp.players[0].popIndex = 0;
-        theApp.spectator = FALSE;
-        theApp.sendFailed = FALSE;
-        dlg.roundRunning = TRUE;
-        dlg.shotsInFlight = 0;
-        for (int i = 0; i < 255; i++)
-            dlg.colourSequence[i] = BYTE(1 + i % 7);
-        dlg.boards[0].m_queue[0] = 3;
-        dlg.boards[0].m_queue[1] = 4;
+        StartLocalRound(dlg);
     }
     void Effect(BYTE kind, int count)
     {
@@ -78,9 +70,6 @@ protected:
 const char* const kTwoRows[14] = {"11111111", "222.222.", "........", "........", "........",
                                   "........", "........", "........", "........", "........",
                                   "........", "........", "........", "........"};
-const char* const kEmpty[14] = {"........", "........", "........", "........", "........",
-                                "........", "........", "........", "........", "........",
-                                "........", "........", "........", "........"};
 
 // A peer's launch message as it arrives: 8-byte header, then the body.
 std::vector<BYTE> LaunchMessage(DWORD angle, DWORD colourWord, DWORD row, DWORD col,
@@ -342,7 +331,7 @@ TEST_F(TableAim, BadPeerLaunchesAndCompletionMessagesChangeNothing)
 
 TEST_F(TableAim, APeersAddedPopWaitsTaggedAndTakesItsColourOnArrival)
 {
-    tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
+    tvkit::LoadBoardPicture(dlg.boards[1], tvkit::kEmptyBoard);
     theApp.localSeat = 0;
     const DWORD seat = theApp.ViewToSeat(1);
     BYTE m[20] = {0x26, 0xD0, 0x02, 0x80, 8, 0, 0, 0, 0, 0, 0, 0};
@@ -397,7 +386,7 @@ TEST_F(TableAim, CtrlTurnsOneDegreeAFrame)
 TEST_F(TableAim, ASpectatorsReplayOnViewZeroTurnsItsShooterAndWearsTheEffectOff)
 {
     theApp.spectator = TRUE;
-    tvkit::LoadBoardPicture(dlg.boards[0], kEmpty);
+    tvkit::LoadBoardPicture(dlg.boards[0], tvkit::kEmptyBoard);
     Effect(3, 2);
     const std::vector<BYTE> m = LaunchMessage(70, 0x00010001, 0, 5, {}, {});
     dlg.Launch(0, (const NetMessageHeader*)m.data(), 0);
@@ -411,7 +400,7 @@ TEST_F(TableAim, ASpectatorsReplayOnViewZeroTurnsItsShooterAndWearsTheEffectOff)
     // the flight's kind follows the local head effect (area 9, row 10, else 8).
     theApp.spectator = FALSE;
     theApp.players[1].status = 3;
-    tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
+    tvkit::LoadBoardPicture(dlg.boards[1], tvkit::kEmptyBoard);
     dlg.view.SetShooterAngle(90, 1);
     dlg.Launch(1, (const NetMessageHeader*)m.data(), 0);
     EXPECT_EQ(dlg.view.m_shooter[1].angle, 90);
@@ -421,7 +410,7 @@ TEST_F(TableAim, ASpectatorsReplayOnViewZeroTurnsItsShooterAndWearsTheEffectOff)
         {108, 1, 9}, {107, 2, 10}, {108, 0, 8}, {55, 1, 8},
     };
     for (const auto& c : cases) {
-        tvkit::LoadBoardPicture(dlg.boards[1], kEmpty);
+        tvkit::LoadBoardPicture(dlg.boards[1], tvkit::kEmptyBoard);
         Effect(c.effect, c.count);
         const int before = FlightsOfKind(c.kind);
         dlg.Launch(1, (const NetMessageHeader*)m.data(), 0);

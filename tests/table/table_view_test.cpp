@@ -15,6 +15,7 @@
 #include "GameApp.h"
 #include "GameDlg.h"
 #include "GameMsgIds.h"
+#include "LocalRound.h"
 #include "ViewSprites.h"
 #include "tvkit/BoardPicture.h"
 
@@ -32,9 +33,6 @@ public:
     std::vector<int> itemSounds;
 };
 
-const char* const kEmpty[14] = {"........", "........", "........", "........", "........",
-                                "........", "........", "........", "........", "........",
-                                "........", "........", "........", "........"};
 const char* const kThreeRows[14] = {"12345671", "3456712.", "56712345", "........", "........",
                                     "........", "........", "........", "........", "........",
                                     "........", "........", "........", "........"};
@@ -60,21 +58,14 @@ protected:
         const int w = dlg.view.m_bkbmp.GetWidth(), h = dlg.view.m_bkbmp.GetHeight();
         ASSERT_TRUE(dlg.background.Create(w, h));
         ASSERT_TRUE(dlg.view.m_back.Create(w, h));
-        for (int v = 0; v < 4; v++) {
+        for (int v = 1; v < 4; v++) {
             theApp.players[v].status = 3;
             theApp.players[v].popIndex = 0;
         }
         strcpy(theApp.players[0].name, "me");
         theApp.localSeat = 0;
-        theApp.spectator = FALSE;
-        theApp.sendFailed = FALSE;
-        dlg.roundRunning = TRUE;
-        dlg.shotsInFlight = 0;
-        for (int i = 0; i < 255; i++)
-            dlg.colourSequence[i] = BYTE(1 + i % 7);
-        tvkit::LoadBoardPicture(dlg.boards[0], kEmpty);
-        dlg.boards[0].m_queue[0] = 3;
-        dlg.boards[0].m_queue[1] = 4;
+        tvkit::LoadBoardPicture(dlg.boards[0], tvkit::kEmptyBoard);
+        StartLocalRound(dlg);
     }
     void TearDown() override { theApp.players[0].name[0] = 0; }
 
@@ -148,7 +139,7 @@ TEST_F(TableView, APopThatCarriesAnItemShowsTheItemsPictureOnTheLocalBoardOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << " item " << int(c.item));
-        tvkit::LoadBoardPicture(dlg.boards[c.slot], kEmpty);
+        tvkit::LoadBoardPicture(dlg.boards[c.slot], tvkit::kEmptyBoard);
         dlg.boards[c.slot].m_cells[0][2].colour = 3;
         const POINT at = Centre(c.slot, 0, 2);
         Draw(c.slot);
@@ -368,7 +359,7 @@ TEST_F(TableView, RisingPopsComeInOrderFromTheBoardsBottomAndFallingPopsEndThere
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dlg.view.ClearLists();
-        tvkit::LoadBoardPicture(dlg.boards[0], kEmpty);
+        tvkit::LoadBoardPicture(dlg.boards[0], tvkit::kEmptyBoard);
         if (c.kind) {
             const std::vector<BYTE> m = ItemUsed(1, 0, c.kind, 1);
             dlg.OnItemUsed((const NetMessageHeader*)m.data());
@@ -384,8 +375,9 @@ TEST_F(TableView, RisingPopsComeInOrderFromTheBoardsBottomAndFallingPopsEndThere
             EXPECT_EQ(position, c.down ? 7 - int(i % 7) : 1 + int(i % 7));
             EXPECT_EQ(rising[i]->points[0].y, BoardBottom(0));
             EXPECT_EQ(rising[i]->points[0].x, rising[i]->points[1].x);
-            if (i % 7)
+            if (i % 7) {
                 EXPECT_EQ((rising[i]->wParam & 0xFF) % 7, ((rising[i - 1]->wParam & 0xFF) + (c.down ? 6 : 1)) % 7);
+            }
         }
     }
 
@@ -403,8 +395,8 @@ TEST_F(TableView, RisingPopsComeInOrderFromTheBoardsBottomAndFallingPopsEndThere
 TEST_F(TableView, ItemsThatClearRowsDoNothingToABoardAtItsCeiling)
 {
     struct Case { BYTE kind; const char* const* rows; int ceiling; int heightAfter; bool sound; } cases[] = {
-        {104, kEmpty, 0, 0, false},
-        {105, kEmpty, 2, 0, false},
+        {104, tvkit::kEmptyBoard, 0, 0, false},
+        {105, tvkit::kEmptyBoard, 2, 0, false},
         {104, kThreeRows, 0, 2, true},
         {105, kThreeRows, 0, 1, true},
     };

@@ -197,22 +197,6 @@ public:
     HWND window = NULL;
 };
 
-// One second of 8-bit mono silence at 8 kHz as a wave file.
-void WriteWave(const std::string& path)
-{
-    std::string data(8000, '\x80');
-    auto u32 = [](DWORD v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    std::string fmt = std::string("fmt ") + u32(16) + std::string("\x01\x00\x01\x00", 4) + u32(8000) + u32(8000) +
-                      std::string("\x01\x00\x08\x00", 4);
-    std::string file = "RIFF" + u32(DWORD(4 + fmt.size() + 8 + data.size())) + "WAVE" + fmt + "data" +
-                       u32(DWORD(data.size())) + data;
-    FILE* f = fopen(path.c_str(), "wb");
-    if (f) {
-        fwrite(file.data(), 1, file.size(), f);
-        fclose(f);
-    }
-}
-
 // The game's music setting, set for one test and put back after it.
 class MusicSetting
 {
@@ -431,7 +415,7 @@ TEST_F(TableWindow, APopThatCarriesAnItemShowsTheItemsPictureOnTheScreen)
 TEST_F(TableWindow, TheFirstMusicRequestReachesThePlayerWhenTheTableOpens)
 {
     const std::string track = tvkit::ProgramFolder() + "tv_test_music1.wav";
-    WriteWave(track);
+    ASSERT_TRUE(tvkit::WriteSilentWave(track));
     const std::string log = tvkit::ProgramFolder() + "..\\tests\\table\\table_music_log.txt";
     DeleteFileA(log.c_str());
     MusicSetting on(1);

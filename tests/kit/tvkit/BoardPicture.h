@@ -9,6 +9,11 @@
 
 namespace tvkit {
 
+// A board without pops.
+const char* const kEmptyBoard[14] = {"........", "........", "........", "........", "........",
+                                     "........", "........", "........", "........", "........",
+                                     "........", "........", "........", "........"};
+
 inline void LoadBoardPicture(CGameBoard& board, const char* const rows[14], int ceiling = 0)
 {
     BYTE pairs[CGameBoard::kMapSize * 2] = {};

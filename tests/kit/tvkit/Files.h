@@ -1,5 +1,6 @@
-// The program's folder and whole files read into a string: for the tests that look for a
-// sibling program, library or picture, or read what a program wrote.
+// The program's folder, whole files read into a string and a short wave file written: for
+// the tests that look for a sibling program, library or picture, read what a program wrote,
+// or give a player something to play.
 #pragma once
 
 #include <string>
@@ -11,5 +12,8 @@ std::string ProgramFolder();
 
 // The whole file, or an empty string when it cannot be read.
 std::string ReadTextFile(const std::string& path);
+
+// One second of 8-bit mono silence at 8 kHz as a wave file; false when it cannot be written.
+bool WriteSilentWave(const std::string& path);
 
 }  // namespace tvkit
