@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Runs a CTest preset once, then runs again only the tests that failed, and reports every
-test that passed only on its retry, with the output of its first failure.
+"""Runs a CTest preset once, then runs again only the tests that failed or did not run because
+their fixture failed, and reports every test that passed only on its retry, with the output of
+its first failure.
 
   ctest_retry.py PRESET BUILD_DIR REPORT [ctest arguments...]
 
@@ -36,7 +37,8 @@ def main():
     extra = sys.argv[4:]
     build = os.path.abspath(build)
     rc, first = run(preset, build, os.path.join(build, "ctest-first.xml"), extra)
-    failed = sorted(n for n, (status, _) in first.items() if status == "fail")
+    # A test whose fixture failed did not run at all ("notrun"): it runs again with the fixture.
+    failed = sorted(n for n, (status, _) in first.items() if status in ("fail", "notrun"))
     if rc != 0 and not failed:
         failed = None  # ctest itself failed (no results): nothing to retry
     retried_ok, still_failing = [], []
