@@ -42,7 +42,7 @@ void WriteAll(const char* path, const std::vector<BYTE>& bytes) {
     fclose(f);
 }
 
-std::vector<BYTE> Enciphered(const std::string& text, const char* key = "KAZUPRET") {
+std::vector<BYTE> Enciphered(const std::string& text, const char* key = TV_INI_KEY) {
     std::vector<BYTE> out(4 + text.size());
     const BYTE signature[4] = {0x01, 0xBE, 0x02, 0xED};
     memcpy(out.data(), signature, 4);
@@ -193,7 +193,7 @@ TEST(VnIniFile, DefaultKeyIsASetting) {
     EXPECT_TRUE(ini.LoadFromMemory(enc.data(), (int)enc.size(), TRUE, NULL));
     EXPECT_EQ("v", Get(ini, "s", "k"));
     CVnIniFile::SetDefaultKey(NULL);
-    EXPECT_EQ("KAZUPRET", CVnIniFile::GetDefaultKey());
+    EXPECT_EQ(TV_INI_KEY, CVnIniFile::GetDefaultKey());
 }
 
 TEST(VnIniFile, SavedText) {
