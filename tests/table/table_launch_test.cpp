@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "LaunchRecord.h"
 #include "TestSkinColours.h"
 #include "net_peers.h"
 #include "tvkit/Client.h"
@@ -82,21 +81,12 @@ public:
         std::string entries = tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob");
         session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
                         PeerSession::Msg(0x80000200, PeerSession::Hex(tvkit::LoginReplyBody(2, 7, entries)), 1));
-        std::string cmd;
-        AppendLaunchArg(cmd, (Folder() + "VnLobby.exe").c_str());
-        const std::string port = std::to_string(session.GamePort());
-        const char* args[] = {seat, name, "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
-                              "-", "127.0.0.1", "9100", "-", "0"};
-        AppendLaunchArg(cmd, (Folder() + "TvTable.exe").c_str());
-        for (const char* a : args)
-            AppendLaunchArg(cmd, a);
+        std::vector<std::string> args = tvkit::LaunchArgs(session.GamePort(), seat);
+        args[1] = name;
         DeleteFileA(dump.c_str());
         SetEnvironmentVariableA("TV_TEST_BOARD", board.c_str());
         SetEnvironmentVariableA("TV_BOARD_DUMP", dump.c_str());
-        STARTUPINFOA si;
-        ZeroMemory(&si, sizeof si);
-        si.cb = sizeof si;
-        started = CreateProcessA(NULL, &cmd[1], NULL, NULL, FALSE, 0, NULL, NULL, &si, &lobby);
+        started = tvkit::StartClient(true, false, args, &lobby);
         SetEnvironmentVariableA("TV_TEST_BOARD", NULL);
         SetEnvironmentVariableA("TV_BOARD_DUMP", NULL);
         if (!started || !session.Accept(20))
@@ -120,7 +110,6 @@ public:
             if (WaitForSingleObject(lobby.hProcess, 10000) != WAIT_OBJECT_0)
                 TerminateProcess(lobby.hProcess, 9);
             CloseHandle(lobby.hProcess);
-            CloseHandle(lobby.hThread);
         }
     }
 

@@ -14,7 +14,6 @@
 #include <string.h>
 #include <string>
 
-#include "LaunchRecord.h"
 #include "TestSkinColours.h"
 #include "net_peers.h"
 #include "tvkit/Client.h"
@@ -127,23 +126,12 @@ public:
     {
         if (!session.Ok())
             return;
-        std::string body = std::string("\x02\x00\x07\x00", 4) + tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob");
+        std::string body = tvkit::LoginReplyBody(2, 7, tvkit::LoginEntry(2, "alice") + tvkit::LoginEntry(0, "bob"));
         session.Request("\"op\": \"answer\", \"id\": 512, \"reply\": " +
                         PeerSession::Msg(0x80000200, PeerSession::Hex(body), 1));
-        std::string cmd;
-        AppendLaunchArg(cmd, (tvkit::ProgramFolder() + "VnLobby.exe").c_str());
-        const std::string port = std::to_string(session.GamePort());
-        const char* args[] = {seat, "alice", "second", "text-c", "77", "text-b", "127.0.0.1", port.c_str(),
-                              "-", "127.0.0.1", "9100", "-", "0"};
-        AppendLaunchArg(cmd, (tvkit::ProgramFolder() + "TvTable.exe").c_str());
-        for (const char* a : args)
-            AppendLaunchArg(cmd, a);
         std::string envName(env, strchr(env, '=') - env);
         SetEnvironmentVariableA(envName.c_str(), strchr(env, '=') + 1);
-        STARTUPINFOA si;
-        ZeroMemory(&si, sizeof si);
-        si.cb = sizeof si;
-        started = CreateProcessA(NULL, &cmd[1], NULL, NULL, FALSE, 0, NULL, NULL, &si, &lobby);
+        started = tvkit::StartClient(true, false, tvkit::LaunchArgs(session.GamePort(), seat), &lobby);
         SetEnvironmentVariableA(envName.c_str(), NULL);
         if (!started || !session.Accept(20))
             return;
@@ -167,7 +155,6 @@ public:
             if (WaitForSingleObject(lobby.hProcess, 10000) != WAIT_OBJECT_0)
                 TerminateProcess(lobby.hProcess, 9);
             CloseHandle(lobby.hProcess);
-            CloseHandle(lobby.hThread);
         }
     }
     bool Ended(DWORD ms, DWORD* code)
