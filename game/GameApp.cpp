@@ -50,6 +50,14 @@ private:
     CGameSocket& m_socket;
 };
 
+// The file that the environment variable of a test run names, opened for writing; NULL when
+// none is named or it cannot be made.
+FILE* OpenDump(const char* variable)
+{
+    const char* path = getenv(variable);
+    return path && *path ? fopen(path, "wb") : NULL;
+}
+
 } // namespace
 
 // The application's name is the profile's: HKCU\Software\Corvantine\Game\Tessavune.
@@ -98,10 +106,7 @@ int CGameApp::ExitInstance()
 // unless asked for; the launch record's texts are never written.
 void CGameApp::DumpPlayers() const
 {
-    const char* path = getenv("TV_PLAYER_DUMP");
-    if (!path || !*path)
-        return;
-    FILE* f = fopen(path, "wb");
+    FILE* f = OpenDump("TV_PLAYER_DUMP");
     if (!f)
         return;
     fprintf(f, "local %lu\n", (unsigned long)localSeat);
@@ -115,10 +120,7 @@ void CGameApp::DumpPlayers() const
 // Likewise TV_SETTINGS_DUMP: the settings as read at start-up, pet first.
 void CGameApp::DumpSettings() const
 {
-    const char* path = getenv("TV_SETTINGS_DUMP");
-    if (!path || !*path)
-        return;
-    FILE* f = fopen(path, "wb");
+    FILE* f = OpenDump("TV_SETTINGS_DUMP");
     if (!f)
         return;
     fprintf(f, "pet %u\nmusic %d effects %d mouse %d mode %lu\nkeys", players[0].pet, musicOn, effectsOn,
@@ -133,10 +135,7 @@ void CGameApp::DumpSettings() const
 // the start-up benchmark's memory report. Lines: "surfaces COUNT BYTES", "sounds COUNT BYTES".
 void CGameApp::DumpMemory() const
 {
-    const char* path = getenv("TV_MEMORY_DUMP");
-    if (!path || !*path)
-        return;
-    FILE* f = fopen(path, "wb");
+    FILE* f = OpenDump("TV_MEMORY_DUMP");
     if (!f)
         return;
     fprintf(f, "surfaces %d %lu\n", CSurface16::LiveCount(), (unsigned long)CSurface16::LiveBytes());
