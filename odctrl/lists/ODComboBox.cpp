@@ -52,7 +52,8 @@ BEGIN_MESSAGE_MAP(CODComboCore, CODNcMgrWnd)
 END_MESSAGE_MAP()
 
 CODComboCore::CODComboCore()
-    : m_dropWidth(200), m_dropHeight(200), m_dropped(FALSE), m_buttonWidth(20), m_faceHeight(20), m_skipClick(FALSE)
+    : m_dropWidth(200), m_dropHeight(200), m_dropped(FALSE), m_buttonWidth(20), m_faceHeight(20), m_skipClick(FALSE),
+      m_reportedSel(-1)
 {
     m_colorBk.Init(GetSysColor(COLOR_WINDOW));
     RegisterComboClass();
@@ -298,13 +299,22 @@ void CODComboCore::SetDroppedState(BOOL state, BOOL cancel)
     m_dropped = state;
     if (state)
         return;
-    // A cancel keeps the selection the list moved to: the parent heard CBN_SELCHANGE for it.
+    // A cancel keeps a selection the parent heard of (CBN_SELCHANGE); one the list took without
+    // a word (the item under the mouse) goes back, so that what the combo shows, what the parent
+    // was told and what CB_GETCURSEL answers agree.
+    if (cancel && GetCurSel() != m_reportedSel) {
+        SelectQuietly(m_reportedSel);
+        if (IsDropList())
+            ::InvalidateRect(m_hWnd, NULL, TRUE);
+    }
     NotifyParent(cancel ? CBN_SELENDCANCEL : CBN_SELENDOK);
     NotifyParent(CBN_CLOSEUP);
 }
 
 void CODComboCore::NotifyParent(UINT code)
 {
+    if (code == CBN_SELCHANGE)
+        m_reportedSel = GetCurSel();
     if (m_hWnd == NULL)
         return;
     HWND parent = ::GetParent(m_hWnd);
@@ -571,6 +581,7 @@ int CODComboBox::SetCurSel(int index)
     if (list == NULL)
         return -1;
     SelectQuietly(index);
+    m_reportedSel = GetCurSel();
     CString text;
     list->GetText(index, text);
     if (!text.IsEmpty()) {

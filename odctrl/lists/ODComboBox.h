@@ -109,6 +109,7 @@ protected:
     int m_faceHeight;                // client height, 20
     CODThemeProp<COLORREF> m_colorBk;  // face fill; 0xFFFFFFFF none
     BOOL m_skipClick;                // the list closed on a press over the drop button or face
+    int m_reportedSel;               // the selection the parent heard of or the program set, -1
 
 private:
     bool IsPassword() const;

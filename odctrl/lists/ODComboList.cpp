@@ -84,6 +84,7 @@ int CODComboList::SetCurSel(int row)
     if (list == NULL)
         return -1;
     SelectQuietly(row);
+    m_reportedSel = GetCurSel();
     if (row >= 0 && row < list->GetDisplayCount()) {
         CString text = list->GetItemText(list->MapRowIndex(row), 0);
         if (!text.IsEmpty()) {

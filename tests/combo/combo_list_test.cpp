@@ -155,7 +155,6 @@ struct ChoiceRow
     std::function<void(Fixture&, int)> act;
     std::vector<UINT> codes;
     int sel;          // the selection afterwards (it starts at 1, "Beta")
-    int shown = -1;   // the row whose text the combo shows, -1 the selection's
 };
 
 }  // namespace
@@ -186,9 +185,10 @@ TEST(ComboList, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
          {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 3},
         {"keys and Return", [](Fixture& f, int id) { Key(VK_DOWN); Key(VK_DOWN); Key(VK_RETURN); },
          {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 3},
-        // The keys move the list's selection without a word; the cancel keeps it, and the text.
+        // The keys move the list control's selection without a word: the cancel puts back the
+        // one the parent heard of, which the text shows.
         {"escape after moving the selection", [](Fixture& f, int id) { Key(VK_DOWN); Key(VK_ESCAPE); },
-         {CBN_SELENDCANCEL, CBN_CLOSEUP}, 2, 1},
+         {CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
         {"a click away", [](Fixture& f, int id) { Click(f.dlg.m_hWnd, 260, 120); },
          {CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
         {"a click on the drop button while dropped", [](Fixture& f, int id) { f.ClickButton(id); },
@@ -221,7 +221,7 @@ TEST(ComboList, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
                 EXPECT_FALSE(c.GetDroppedState());
                 EXPECT_FALSE(::IsWindowVisible(c.GetDropDownWnd()->m_hWnd));
                 EXPECT_EQ(row.sel, c.GetCurSel());
-                EXPECT_EQ(kItems[row.shown < 0 ? row.sel : row.shown], f.Text(id));
+                EXPECT_EQ(kItems[row.sel], f.Text(id));
                 EXPECT_FALSE(f.dlg.closedByKey);
                 break;
             }

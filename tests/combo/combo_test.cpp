@@ -79,7 +79,6 @@ struct ChoiceRow
     std::function<void(Fixture&, int)> act;
     std::vector<UINT> codes;  // after the CBN_DROPDOWN of the opening click
     int sel;                  // the selection afterwards (it starts at 1, "Beta")
-    int shown = -1;           // the item whose text the combo shows, -1 the selection's
 };
 
 }  // namespace
@@ -135,7 +134,7 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
              Key(VK_RETURN);
          },
          {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 4},
-        // The parent heard CBN_SELCHANGE for the moved selection: the cancel keeps it.
+        // The parent heard CBN_SELCHANGE for the selection the keys moved: the cancel keeps it.
         {"escape after moving the selection", [](Fixture& f, int id) { Key(VK_DOWN); Key(VK_ESCAPE); },
          {CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}, 2},
         {"a click away after moving the selection",
@@ -144,7 +143,8 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
              Click(f.dlg.m_hWnd, 260, 120);
          },
          {CBN_SELCHANGE, CBN_SELENDCANCEL, CBN_CLOSEUP}, 2},
-        // The list selects the item under the mouse without a word; the combo's text stays.
+        // The list selects the item under the mouse without a word: the cancel puts back the
+        // selection the parent heard of, which the text shows.
         {"escape after the mouse passed over items",
          [](Fixture& f, int id) {
              RECT r;
@@ -152,7 +152,7 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
              ::SendMessageA(f.List(id), WM_MOUSEMOVE, 0, MAKELPARAM(20, r.top + 3));
              Key(VK_ESCAPE);
          },
-         {CBN_SELENDCANCEL, CBN_CLOSEUP}, 4, 1},
+         {CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
         {"a click away", [](Fixture& f, int id) { Click(f.dlg.m_hWnd, 260, 120); },
          {CBN_SELENDCANCEL, CBN_CLOSEUP}, 1},
         {"a click on the drop button while dropped", [](Fixture& f, int id) { f.ClickButton(id); },
@@ -188,7 +188,7 @@ TEST(ComboBox, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
                 EXPECT_FALSE(c.GetDroppedState());
                 EXPECT_FALSE(f.DropShown(id));
                 EXPECT_EQ(row.sel, c.GetCurSel());
-                EXPECT_EQ(kItems[row.shown < 0 ? row.sel : row.shown], f.Text(id));
+                EXPECT_EQ(kItems[row.sel], f.Text(id));
                 EXPECT_FALSE(f.dlg.closedByKey);
                 break;
             }

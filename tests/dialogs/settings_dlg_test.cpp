@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "KeyEdit.h"
+#include "ODListBox.h"
 #include "ODTheme.h"
 #include "SettingDlg.h"
 #include "dialogs_test_util.h"
@@ -276,6 +277,36 @@ TEST_F(SettingsDialog, OKWritesEverySettingWithTheSwitchesAsShown)
     };
     for (const auto& row : rows)
         EXPECT_EQ(Stored(row.section, row.name), row.value) << row.name;
+}
+
+// The mode list opened, the mouse over the other entry (the list selects it without a word),
+// Escape: the combo shows the first entry, so OK saves the first entry.
+TEST_F(SettingsDialog, AModeListCancelledAfterTheMousePassedSavesTheModeShown)
+{
+    CGameState s = Defaults();
+    CSettingDlg dlg(s, &table);
+    INT_PTR r = Run(dlg, {
+        [&]() {
+            dlg.m_mode.ToggleDropDown(FALSE);
+            return dlg.m_mode.GetDroppedState() != FALSE;
+        },
+        [&]() {
+            RECT item;
+            dlg.m_mode.GetListBox()->GetItemRect(1, &item);
+            ::SendMessageA(dlg.m_mode.GetListBox()->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(10, item.top + 3));
+            ::PostMessageA(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+            return true;
+        },
+        [&]() {
+            if (dlg.m_mode.GetDroppedState())
+                return false;
+            EXPECT_EQ(dlg.m_mode.GetCurSel(), 0);
+            return Click(dlg.m_ok);
+        },
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(s.mode, 0);
+    EXPECT_EQ(Stored("KEYBOARD", "Mode"), 0u);
 }
 
 // The key-capture edit alone, over a plain dialog item.
