@@ -184,6 +184,11 @@ enum
 
 typedef int(CALLBACK* ODLVCOMPARE)(int row1, int col1, int row2, int col2, LPARAM value);
 
+// A cell's text in one line in rect, aligned left (0), right (1) or centred (2), vertically
+// centred, cut with an ellipsis when it does not fit, "&" drawn as a letter: what DrawText
+// draws with those flags. *extent (when given) receives the whole text's extent.
+void ODListDrawCellText(HDC hdc, const RECT& rect, const char* text, int len, int align, SIZE* extent);
+
 class CODListCtrl : public CWnd
 {
     DECLARE_DYNCREATE(CODListCtrl)

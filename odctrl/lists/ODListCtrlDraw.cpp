@@ -505,16 +505,32 @@ int CODListCtrl::DrawCellText(CDC* dc, const RECT& rect, const ODLVITEM* item)
     const DWORD align = GetColumnRecord(item->col, column) ? (column.format & 3) : 0;
     if (align == 3)
         return 0;
-    HDC hdc = dc->GetSafeHdc();
+    SIZE size = {0, 0};
+    ODListDrawCellText(dc->GetSafeHdc(), rect, item->text, (int)strlen(item->text), (int)align, &size);
+    return size.cx < width ? size.cx : width;
+}
+
+void ODListDrawCellText(HDC hdc, const RECT& rect, const char* text, int len, int align, SIZE* extent)
+{
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(hdc, text, len, &size);
+    if (extent != NULL)
+        *extent = size;
+    bool plain = size.cx <= rect.right - rect.left;
+    for (int i = 0; i < len && plain; ++i)
+        plain = (unsigned char)text[i] >= 0x20;
+    if (plain) {
+        // A line that fits as it is: placed as DrawText places it, without its measuring again.
+        const int x = align == 1 ? rect.right - size.cx : align == 2 ? (rect.left + rect.right - size.cx) / 2 : rect.left;
+        const int y = rect.top + (rect.bottom - rect.top) / 2 - size.cy / 2;
+        ::ExtTextOutA(hdc, x, y, ETO_CLIPPED, &rect, text, (UINT)len, NULL);
+        return;
+    }
     // A cell holds data, as the editor shows and stores it: an "&" is a letter, not a mnemonic.
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
     format |= align == 1 ? DT_RIGHT : align == 2 ? DT_CENTER : DT_LEFT;
     RECT r = rect;
-    const int len = (int)strlen(item->text);
-    ::DrawTextA(hdc, item->text, len, &r, format);
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(hdc, item->text, len, &size);
-    return size.cx < width ? size.cx : width;
+    ::DrawTextA(hdc, text, len, &r, format);
 }
 
 int CODListCtrl::DrawExpandBox(CDC* dc, int right, int top, int bottom, BOOL expanded)

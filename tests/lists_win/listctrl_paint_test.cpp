@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <string>
 #include <vector>
 
 #include "ImageStrip.h"
@@ -326,6 +327,47 @@ TEST(ListPaint, ABorderedListHasASunkenEdge)
     EXPECT_TRUE(Near(p.At(20, 0), ::GetSysColor(COLOR_BTNSHADOW))) << std::hex << p.At(20, 0);
     EXPECT_TRUE(Near(p.At(20, p.height - 1), ::GetSysColor(COLOR_BTNHIGHLIGHT))) << std::hex
                                                                                    << p.At(20, p.height - 1);
+}
+
+// The cell text's quick way (a line that fits goes straight out) against DrawText with the
+// cell's flags, pixel for pixel, on seeded random texts, boxes, alignments and fonts.
+TEST(ListPaint, CellTextDrawsAsDrawTextDoes)
+{
+    const char* const words[] = {"row", "a", "&", "&&", "Hall B", "中文", "表 7", "W", "iii", "  ", "x\ty", "(1,2)"};
+    HFONT normal = (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
+    LOGFONT lf;
+    ::GetObjectA(normal, sizeof lf, &lf);
+    lf.lfWeight = FW_BOLD;
+    HFONT bold = ::CreateFontIndirectA(&lf);
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        for (unsigned w = 0, n = next(4); w < n; ++w)
+            text += std::string(w ? " " : "") + words[next(sizeof words / sizeof words[0])];
+        const int width = 1 + (int)next(120), height = 8 + (int)next(24), align = (int)next(3);
+        const RECT box = {3, 2, 3 + width, 2 + height};
+        Dib quick(130, 40), slow(130, 40);
+        quick.Fill(0xFFFFFF);
+        slow.Fill(0xFFFFFF);
+        for (HDC dc : {quick.dc(), slow.dc()}) {
+            ::SelectObject(dc, i % 2 ? bold : normal);
+            ::SetBkMode(dc, TRANSPARENT);
+            ::SetTextColor(dc, RGB(20, 30, 200));
+        }
+        ODListDrawCellText(quick.dc(), box, text.c_str(), (int)text.size(), align, NULL);
+        RECT r = box;
+        ::DrawTextA(slow.dc(), text.c_str(), (int)text.size(), &r,
+                    DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX |
+                        (align == 1 ? DT_RIGHT : align == 2 ? DT_CENTER : DT_LEFT));
+        ::GdiFlush();
+        SCOPED_TRACE(testing::Message() << "\"" << text << "\" in " << width << " x " << height << ", align " << align);
+        ASSERT_TRUE(SamePicture(slow.Snapshot(), quick.Snapshot(), 0, "listctrl-cell-text"));
+    }
+    ::DeleteObject(bold);
 }
 
 // An "&" in a cell is a letter: "&&" draws two of them, not the one a mnemonic prefix leaves.
