@@ -3,7 +3,7 @@
 # Does nothing when everything is already there.
 set -e
 pkgs="g++-mingw-w64-i686 libz-mingw-w64-dev wine wine32:i386 wine64 xvfb xauth cmake ninja-build
-      fonts-wqy-zenhei fonts-wine g++ googletest zlib1g-dev imagemagick x11-utils xdotool microsocks
+      fonts-wqy-zenhei fonts-arphic-uming fonts-wine g++ googletest zlib1g-dev imagemagick x11-utils xdotool microsocks
       dante-server clang-14 libclang-rt-14-dev python3 python3-pil"
 missing=""
 for p in $pkgs; do
