@@ -1,8 +1,7 @@
 // VnBrowser.ocx: the WebBrowser control stand-in. It fetches http:// and https:// pages with
 // the system's internet functions and reads local files (file: addresses and paths) from
 // disk, on a worker thread, and shows a page's title and its text in plain form with its
-// links, which can be followed. It runs no scripts and applies no styles, and says so on its
-// first line. It offers the browser's events to advise on; the only event it raises is the
+// links, which can be followed. It runs no scripts and applies no styles. It offers the browser's events to advise on; the only event it raises is the
 // title change and the document completion, since nothing of a page can ask it to close.
 #define INITGUID
 #include "WebBrowserIds.h"
@@ -26,7 +25,6 @@ const UINT WM_FETCHED = WM_APP + 0x71;   // wParam serial, lParam FetchJob* (the
 const DWORD kMaxPage = 2 * 1024 * 1024;  // bytes read of one page
 const int kMargin = 8;
 const GUID kNoIid = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
-const wchar_t kNotice[] = L"Text and links only: no scripts, no styles.";
 
 struct FetchJob
 {
@@ -380,7 +378,7 @@ struct Segment
 {
     RECT rc;  // in page coordinates (before scrolling)
     std::wstring text;
-    int link;  // -1 or an index into the page's links
+    int link;  // an index into the page's links, -1 plain text, -3 the title
 };
 
 class CBrowserControl : public CStandInControl, public IConnectionPointContainer
@@ -389,7 +387,7 @@ public:
     explicit CBrowserControl(REFCLSID clsid)
         : CStandInControl(clsid, "VnBrowserPage"), m_events(static_cast<IOleObject*>(this), this),
           m_serial(0), m_busy(false), m_scroll(0), m_pageHeight(0), m_hotLink(-1), m_font(NULL),
-          m_linkFont(NULL), m_titleFont(NULL), m_noticeFont(NULL)
+          m_linkFont(NULL), m_titleFont(NULL)
     {}
     ~CBrowserControl() override
     {
@@ -453,7 +451,7 @@ private:
     std::vector<Segment> m_segments;
     int m_scroll, m_pageHeight;
     int m_hotLink;
-    HFONT m_font, m_linkFont, m_titleFont, m_noticeFont;
+    HFONT m_font, m_linkFont, m_titleFont;
 };
 
 HRESULT CBrowserControl::OnInvoke(DISPID id, WORD wFlags, DISPPARAMS* dp, VARIANT* pResult)
@@ -653,13 +651,11 @@ void CBrowserControl::MakeFonts()
     m_linkFont =
         CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, TRUE, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
     m_titleFont = CreateFontW(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
-    m_noticeFont =
-        CreateFontW(-11, 0, 0, 0, FW_NORMAL, TRUE, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
 }
 
 void CBrowserControl::DeleteFonts()
 {
-    HFONT* fonts[] = {&m_font, &m_linkFont, &m_titleFont, &m_noticeFont};
+    HFONT* fonts[] = {&m_font, &m_linkFont, &m_titleFont};
     for (HFONT* f : fonts) {
         if (*f)
             DeleteObject(*f);
@@ -667,7 +663,7 @@ void CBrowserControl::DeleteFonts()
     }
 }
 
-// Lays the notice line, the title and the runs out in the window's width: runs are wrapped
+// Lays the title and the runs out in the window's width: runs are wrapped
 // at blanks where there are any and at any character where there are none.
 void CBrowserControl::Layout()
 {
@@ -682,16 +678,10 @@ void CBrowserControl::Layout()
     if (width < 16)
         width = 16;
     HDC dc = GetDC(m_hWnd);
-    HGDIOBJ old = SelectObject(dc, m_noticeFont);
+    HGDIOBJ old = SelectObject(dc, m_titleFont);
     TEXTMETRICW tm;
-    GetTextMetricsW(dc, &tm);
-    int y = 4;
-    Segment notice = {{kMargin, y, kMargin + width, y + tm.tmHeight}, kNotice, -2};
-    m_segments.push_back(notice);
-    y += tm.tmHeight + 6;
+    int y = kMargin;
     if (!m_title.empty()) {
-        SelectObject(dc, m_titleFont);
-        GetTextMetricsW(dc, &tm);
         RECT rc = {kMargin, y, kMargin + width, y};
         DrawTextW(dc, m_title.c_str(), int(m_title.size()), &rc,
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
@@ -800,10 +790,7 @@ void CBrowserControl::OnPaint(HDC hdc, const RECT& rc)
         OffsetRect(&r, 0, -m_scroll);
         if (r.bottom < rc.top || r.top > rc.bottom)
             continue;
-        if (s.link == -2) {
-            SelectObject(hdc, m_noticeFont);
-            SetTextColor(hdc, RGB(128, 128, 128));
-        } else if (s.link == -3) {
+        if (s.link == -3) {
             SelectObject(hdc, m_titleFont);
             SetTextColor(hdc, RGB(0, 0, 0));
             DrawTextW(hdc, s.text.c_str(), int(s.text.size()), &r, DT_WORDBREAK | DT_NOPREFIX);

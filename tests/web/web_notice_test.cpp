@@ -171,6 +171,30 @@ TEST_F(WebNotice, ASecondNoticeRecreatesTheWindowAtItsSize)
     EXPECT_TRUE(WaitForTitle(dlg, "Second"));
 }
 
+// The control shows the page and nothing of its own: above the title there is only the margin.
+TEST_F(WebNotice, ThePageBeginsWithItsTitleAtTheTop)
+{
+    CWebNoticeDlg dlg(NULL);
+    ASSERT_TRUE(dlg.Create(420, 300));
+    ASSERT_TRUE(dlg.Navigate(g_http.Url("/second").c_str()));
+    ASSERT_TRUE(WaitForTitle(dlg, "Second"));
+    uitest::Pump(100);
+    HWND page = GetWindow(dlg.GetBrowser().m_hWnd, GW_CHILD);
+    ASSERT_NE(page, (HWND)NULL);
+    tvkit::Picture inside = tvkit::PrintClient(page);
+    int firstInk = -1;
+    for (int y = 0; y < inside.height && firstInk < 0; ++y)
+        for (int x = 0; x < inside.width; ++x)
+            if (inside.At(x, y) != 0xFFFFFFu) {
+                firstInk = y;
+                break;
+            }
+    const int margin = 8, titleEm = 16;
+    EXPECT_GE(firstInk, margin - 1);
+    EXPECT_LT(firstInk, margin + titleEm);
+    uitest::SavePicture(inside, "web_notice_page.bmp");
+}
+
 TEST_F(WebNotice, OnlyWebPagesAreShown)
 {
     CWebNoticeDlg dlg(NULL);
