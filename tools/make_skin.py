@@ -35,25 +35,30 @@ BLACK = (0, 0, 0)
 # Layout (top-left corners).
 USER = [(232, 44), (20, 44), (20, 300), (508, 44)]
 USER_FRAME = [(226, 38), (14, 38), (14, 294), (502, 38)]
-INDEX_PT = [(232, 476), (20, 248), (20, 504), (508, 248)]
+# A score row holds the seat's mark, 4 pixels on the portrait (40 high) and then the three
+# 12-pixel lines of name, nickname and score: 235 wide for the local player, 132 for the others.
+INDEX_PT = [(232, 466), (20, 248), (20, 504), (508, 248)]
+INDEX_W = [238, 136, 136, 136]
+INDEX_H = 40
 PET_POS = [(189, 592), (189, 242), (189, 498), (720, 242)]   # bottom centre
-CHAT_RC = (508, 312, 280, 238)
-FIRST = (232, 510)
+PET_SIZE = 56   # the pet dialog shows a pet between 20 pixels from its top and the name
+CHAT_RC = (508, 330, 280, 220)
+FIRST = (232, 514)
 CAPTION_H = 30
 BUTTONS = {  # key: (point, picture size, label or icon, shaped)
     "mouse": ((696, 5), (24, 20), "mouse", False),
     "min": ((722, 5), (24, 20), "min", False),
     "max": ((748, 5), (24, 20), "max", False),
     "close": ((774, 5), (24, 20), "close", False),
-    "setting": ((512, 560), (34, 34), "setting", True),
-    "help": ((552, 560), (34, 34), "help", True),
-    "teamfree": ((508, 276), (64, 28), "自由", True),
-    "teama": ((576, 276), (64, 28), "A队", True),
-    "teamb": ((644, 276), (64, 28), "B队", True),
-    "start": ((232, 558), (80, 34), "开始", True),
-    "emergency": ((320, 558), (80, 34), "求救", True),
-    "pet": ((408, 558), (80, 34), "宠物", True),
-    "quit": ((712, 560), (76, 32), "离开", True),
+    "setting": ((512, 564), (34, 34), "setting", True),
+    "help": ((552, 564), (34, 34), "help", True),
+    "teamfree": ((508, 294), (64, 28), "自由", True),
+    "teama": ((576, 294), (64, 28), "A队", True),
+    "teamb": ((644, 294), (64, 28), "B队", True),
+    "start": ((232, 564), (80, 34), "开始", True),
+    "emergency": ((320, 564), (80, 34), "求救", True),
+    "pet": ((408, 564), (80, 34), "宠物", True),
+    "quit": ((712, 566), (76, 32), "离开", True),
 }
 
 # Okabe-Ito: orange, sky blue, bluish green, yellow, blue, vermillion, reddish purple.
@@ -267,8 +272,8 @@ def background():
         img.paste(well, (x, y))
         # index row
         px, py = INDEX_PT[v]
-        iw = 256 if v == 0 else 128
-        rounded_panel(img, [px - 2, py - 3, px + iw + 2, py + 25], 6, (32, 52, 100), (80, 110, 170))
+        rounded_panel(img, [px - 2, py - 3, px + INDEX_W[v], py + INDEX_H + 1], 6, (32, 52, 100),
+                      (80, 110, 170))
     # local shooter pit
     x0, y0 = USER[0]
     # item bar
@@ -330,29 +335,33 @@ def shooter():
 
 
 def shooter_base():
-    w, h = 110, 40
+    # Narrow enough to leave the next pop (50 pixels right of the shooter) uncovered.
+    w, h = 66, 36
     img = Image.new("RGB", (w, h), BLACK)
     m = Image.new("L", (w, h), 0)
     d, md = ImageDraw.Draw(img), ImageDraw.Draw(m)
-    d.pieslice([5, -34, w - 6, 36], 0, 180, fill=(70, 90, 130), outline=(180, 200, 240), width=2)
-    md.pieslice([5, -34, w - 6, 36], 0, 180, fill=255)
-    d.pieslice([30, -16, w - 31, 18], 0, 180, fill=(40, 56, 90))
+    d.pieslice([2, -31, w - 3, 33], 0, 180, fill=(70, 90, 130), outline=(180, 200, 240), width=2)
+    md.pieslice([2, -31, w - 3, 33], 0, 180, fill=255)
+    d.pieslice([17, -14, w - 18, 16], 0, 180, fill=(40, 56, 90))
     for i in range(7):
         a = math.pi * (i + 0.5) / 7
-        x, y = w / 2 + 46 * math.cos(a), 1 + 28 * math.sin(a)
+        x, y = w / 2 + 25 * math.cos(a), 1 + 24 * math.sin(a)
         d.ellipse([x - 2, y - 2, x + 2, y + 2], fill=(240, 228, 66))
     return no_black(img), m.convert("RGB")
 
 
 def shooter_right():
-    w, h = 56, 44
+    # The table centres this box 5 pixels plus a radius right of the last row's sixth cell, and
+    # draws the next pop 50 right of the shooter and 15 below it: 19 left of the box's centre.
+    w, h = 80, 44
     img = Image.new("RGB", (w, h), BLACK)
     m = Image.new("L", (w, h), 0)
     d, md = ImageDraw.Draw(img), ImageDraw.Draw(m)
-    d.rounded_rectangle([2, 4, w - 3, h - 3], 10, fill=(60, 80, 124), outline=(180, 200, 240), width=2)
-    md.rounded_rectangle([2, 4, w - 3, h - 3], 10, fill=255)
-    d.ellipse([w - 40, 8, w - 8, 40], fill=(22, 34, 64), outline=(120, 150, 200))
-    d.text((12, h / 2 + 1), "下", font=font(12), anchor="mm", fill=(200, 215, 240))
+    d.rounded_rectangle([1, 2, w - 2, h - 2], 10, fill=(60, 80, 124), outline=(180, 200, 240), width=2)
+    md.rounded_rectangle([1, 2, w - 2, h - 2], 10, fill=255)
+    cx, cy = w // 2 - 19, h // 2 - 1
+    d.ellipse([cx - 16, cy - 16, cx + 16, cy + 16], fill=(22, 34, 64), outline=(120, 150, 200))
+    d.text((w - 18, h / 2), "下", font=font(12), anchor="mm", fill=(200, 215, 240))
     return no_black(img), m.convert("RGB")
 
 
@@ -517,8 +526,9 @@ def help_picture():
     d.rounded_rectangle([0, 0, w - 1, h - 1], 12, fill=(30, 50, 96), outline=(240, 228, 66), width=2)
     f, fs = font(16), font(13)
     d.text((w / 2, 20), "等待开始", font=f, anchor="mm", fill=(240, 228, 66))
-    lines = [("← →", "转动发射器"), ("空格 / ↑", "发射泡泡"), ("右键", "鼠标模式发射"),
-             ("三个同色", "消除"), ("1 - 8", "使用道具")]
+    # The keys as the settings dialog has them by default.
+    lines = [("← →", "转动发射器"), ("空格", "发射泡泡"), ("右键", "鼠标模式发射"),
+             ("三个同色", "消除"), ("1 - 4", "使用道具")]
     for i, (k, t) in enumerate(lines):
         y = 46 + i * 20
         d.text((14, y), k, font=fs, anchor="lm", fill=(255, 255, 255))
@@ -800,7 +810,8 @@ def pet_frames(pet, expr, n=4, w=64, h=64):
             d.text((54, 8 + i), "!", font=font(14), anchor="mm", fill=(240, 228, 66))
         if expr == 2:
             d.ellipse([50, 12 + i, 55, 19 + i], fill=(86, 180, 233))
-        frames.append(img)
+        # Drawn on a 64-pixel grid; the pixels are kept as they are (the black is the key).
+        frames.append(img.resize((PET_SIZE, PET_SIZE), Image.NEAREST))
     return frames
 
 

@@ -1,6 +1,7 @@
 // Linked into TvSkinTable.exe beside the real table window: at the table's first frame timer
-// four players sit at the table, a round runs and the boards fill with pops, so that a
-// screenshot shows the default skin as in play. Nothing of it is in the program.
+// four players sit at the table with their score panels, a round runs and the boards fill
+// with pops, so that a screenshot shows the default skin as in play. Nothing of it is in the
+// program.
 #include <windows.h>
 
 #include <string.h>
@@ -16,10 +17,14 @@ void FillTable()
 {
     CGameDlg& d = theApp.dlg;
     static const char* const names[4] = {"player1", "player2", "player3", "player4"};
+    static const char* const nicknames[4] = {"泡泡高手", "请稍候", "小刺猬", "对战王"};
+    static const LONG scores[4] = {1250, -30, 480, 99999};
     unsigned seed = 20261219u;
     for (int v = 0; v < 4; v++) {
         PlayerRecord& p = theApp.players[v];
         strcpy(p.name, names[v]);
+        strcpy(p.nickname, nicknames[v]);
+        p.score = scores[v];
         p.status = v == 2 ? 4 : 3;          // view 2 has lost: its pops show grey
         p.team = v == 0 || v == 1 ? 1 : 2;
         p.pet = (BYTE)(1 + v % 3);
@@ -37,7 +42,7 @@ void FillTable()
     d.shotsInFlight = 0;
     d.aimAngle = 70;
     d.view.SetShooterAngle(70, 0);
-    d.redrawCount++;
+    d.RedrawScorePanel(-1);
 }
 
 LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam)

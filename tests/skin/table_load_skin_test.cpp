@@ -30,15 +30,15 @@ void ExpectDefaultTable(CGameDlg& d)
     EXPECT_TRUE(d.IsOnCaptionButton(onClose));
     EXPECT_EQ(d.ButtonAt(offAll), -1);
     // Corner of the round settings button: inside its rectangle, outside its shape.
-    EXPECT_EQ(d.ButtonAt(CPoint(513, 561)), -1);
-    EXPECT_EQ(d.ButtonAt(CPoint(529, 577)), BTN_SETTING);
+    EXPECT_EQ(d.ButtonAt(CPoint(513, 565)), -1);
+    EXPECT_EQ(d.ButtonAt(CPoint(529, 581)), BTN_SETTING);
 
-    EXPECT_EQ(d.chatRect, CRect(508, 312, 788, 550));
+    EXPECT_EQ(d.chatRect, CRect(508, 330, 788, 550));
     EXPECT_EQ(d.indexPoints[0].x, 232);
-    EXPECT_EQ(d.indexPoints[0].y, 476);
+    EXPECT_EQ(d.indexPoints[0].y, 466);
     EXPECT_EQ(d.userFramePoints[3].x, 502);
     EXPECT_EQ(d.itemGap, 2);
-    EXPECT_EQ(d.itemBarOrigin.y, 510);
+    EXPECT_EQ(d.itemBarOrigin.y, 514);
     EXPECT_EQ(d.titleRect.left, 52);
     EXPECT_EQ(d.boards[0].m_nRadius, 16);
     EXPECT_EQ(d.boards[1].m_nRadius, 8);

@@ -5,6 +5,7 @@
 //                                 "x y w h style"; exit code 1 when none appears in time
 //   startup_probe close           posts WM_CLOSE to that window
 //   startup_probe escape          posts the Escape key to it
+//   startup_probe click <x> <y>   posts a left click at that point of its client area
 //   startup_probe text            the texts of that window's static controls, one a line
 #include <windows.h>
 #include <tlhelp32.h>
@@ -109,13 +110,20 @@ int Text()
     return 0;
 }
 
-int Post(UINT message, WPARAM wParam)
+int Post(UINT message, WPARAM wParam, LPARAM lParam = 0)
 {
     HWND hwnd = ProgramWindow();
     if (!hwnd)
         return 1;
-    PostMessageA(hwnd, message, wParam, 0);
+    PostMessageA(hwnd, message, wParam, lParam);
     return 0;
+}
+
+int Click(int x, int y)
+{
+    if (Post(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)) || Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)))
+        return 1;
+    return Post(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
 } // namespace
@@ -132,6 +140,8 @@ int main(int argc, char** argv)
         return Post(WM_KEYDOWN, VK_ESCAPE);
     if (argc >= 2 && strcmp(argv[1], "text") == 0)
         return Text();
-    fprintf(stderr, "usage: startup_probe expect | find <seconds> | close | escape | text\n");
+    if (argc >= 4 && strcmp(argv[1], "click") == 0)
+        return Click(atoi(argv[2]), atoi(argv[3]));
+    fprintf(stderr, "usage: startup_probe expect | find <seconds> | close | escape | text | click <x> <y>\n");
     return 2;
 }
