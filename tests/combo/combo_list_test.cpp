@@ -181,8 +181,9 @@ TEST(ComboList, TakesOverTheTemplatesComboWithItsStringsAsRows)
 TEST(ComboList, EveryWayOfChoosingAndCancellingNotifiesInTheSystemsOrder)
 {
     const ChoiceRow rows[] = {
-        {"a click on a row", [](Fixture& f, int id) { f.ClickRow(id, 3); },
-         {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 3},
+        // (the edit form's list shows three whole rows in its 60 dialog units)
+        {"a click on a row", [](Fixture& f, int id) { f.ClickRow(id, 2); },
+         {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 2},
         {"keys and Return", [](Fixture& f, int id) { Key(VK_DOWN); Key(VK_DOWN); Key(VK_RETURN); },
          {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}, 3},
         // The keys move the list control's selection without a word: the cancel puts back the

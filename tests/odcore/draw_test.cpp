@@ -437,7 +437,9 @@ TEST_F(TxtMovTest, CellColoursLinksHoverAndVisited)
     RECT red, blue;
     ASSERT_GT(Count(kRed, &red), 5);
     ASSERT_GT(Count(kBlue, &blue), 5);
-    EXPECT_LT(red.right + 9, blue.left);  // the gap of 10 between the cells
+    // The gap of 10 between the cells, from the first cell's ink, which may reach a pixel past
+    // its text's width.
+    EXPECT_GE(blue.left - red.right, 9);
     EXPECT_EQ(Count(kGreen), 0);
 
     CString s;
