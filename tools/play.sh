@@ -18,6 +18,8 @@ chat_port=$((port + 100))
 bash tools/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "${TV_JOBS:-$(nproc)}"
+# The program folder as a user gets it, apart from the tests: build/windows/Tessavune.
+cmake --install build/windows >/dev/null
 
 listening() {
     python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $port), 1).close()" 2>/dev/null
@@ -31,7 +33,7 @@ if ! listening; then
 fi
 
 [ -n "${DISPLAY:-}" ] && export TV_USE_DISPLAY=1
-cd build/windows/bin
+cd build/windows/Tessavune
 # The chat, portrait and web page control stand-ins are COM servers: register them in the prefix.
 ../winrun.sh regsvr32 /s VnChatex.ocx VnAvatar.ocx VnBrowser.ocx
 name=player$seat

@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
+# The program folder as a user gets it, apart from the tests: build/windows/Tessavune.
+cmake --install build/windows >/dev/null
 [ -n "${DISPLAY:-}" ] && export TV_USE_DISPLAY=1
-cd build/windows/bin
+cd build/windows/Tessavune
 # The chat, portrait and web page control stand-ins are COM servers: register them in the prefix.
 ../winrun.sh regsvr32 /s VnChatex.ocx VnAvatar.ocx VnBrowser.ocx
 exec ../winrun.sh Tessavune.exe "$@"
