@@ -6,13 +6,15 @@
 // checked byte for byte; every client's copy of a board equals its owner's cell by cell; bad
 // start, reset, result and item messages change nothing and the connection stays. Pictures of
 // both tables at the start, in the middle and at the results go to test-output/. Four clients
-// in two teams play a round to the results; two chat through the table's chat server.
+// in two teams play a round to the results; two chat through the table's chat server. A board
+// that ends with a ceiling drop has that drop in every client's copy.
 #include <winsock2.h>
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ namespace {
 #define GM_READY 0x0002D002u
 #define GM_GAME_START 0x8002D003u
 #define GM_LAUNCH 0x0002D005u
+#define GM_FALL 0x0002D007u
+#define GM_CEILING_DOWN 0x0002D01Au
 #define GM_ITEM_GIVEN 0x8002D008u
 #define GM_PET 0x0002D00Cu
 #define GM_USE_ITEM 0x0002D00Du
@@ -935,4 +939,84 @@ TEST_F(TableRound, FourPlayersInTwoTeamsPlayARoundToTheResults)
     EXPECT_SAME_BOARDS((std::vector<std::pair<const Table*, int>>{{&bob, 0}, {&alice, 1}, {&carol, 2}, {&dave, 2}}));
     EXPECT_SAME_BOARDS((std::vector<std::pair<const Table*, int>>{{&dave, 0}, {&alice, 3}, {&bob, 3}, {&carol, 3}}));
     EXPECT_NE(bob.Board(0), dave.Board(0)) << "the two shots took different cells";
+}
+
+// The ceiling drop that comes with the end of a board. The server lowers alice's ceiling after
+// every first or every sixth of her launches: the third drop itself ends her board, or her
+// sixth launch does and its drop follows. Either way the last thing to happen to her board is
+// a drop, and every copy of it (hers, bob's, the spectator's) takes that drop.
+TEST_F(TableRound, TheDropThatEndsABoardReachesEveryCopy)
+{
+    const struct { const char* dropEvery; const char* name; } cases[] = {
+        {"1", "the drop ends the board"},
+        {"6", "the launch ends the board, its drop follows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableServer server;
+        ASSERT_TRUE(server.Ok()) << "the table server is not running (TV_TABLE_SERVER)";
+        std::string made = server.Request("\"op\": \"table\", \"players\": [\"alice\", \"bob\"], \"sequence\": \"" +
+                                          Hex(Sequence()) + "\", \"cells\": \"" + Hex(StartCells()) +
+                                          "\", \"item_every\": 0, \"drop_every\": " + c.dropEvery +
+                                          ", \"back_delay\": 30");
+        ASSERT_TRUE(JsonTrue(made, "ok")) << made;
+        server.table = int(JsonInt(made, "table"));
+        const int port = int(JsonInt(made, "port"));
+        const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
+        const std::string layout = dir + "empty_board.txt";
+
+        Table alice(port, "1", "alice", dir, layout);
+        Table bob(port, "2", "bob", dir, layout);
+        Table eve(port, "5", "eve", dir, layout);   // seat 4 watches seat 0
+        ASSERT_TRUE(alice.Open() && bob.Open() && eve.Open()) << "a table window did not open";
+        SetWindowPos(eve.window, HWND_BOTTOM, 384, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(bob.window, HWND_TOP, 384, 288, 0, 0, SWP_NOSIZE);
+        SetWindowPos(alice.window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+        for (const Table* t : {&alice, &bob, &eve})
+            ASSERT_FALSE(t->WaitRound({"local"}).empty()) << t->name << " writes no round dump";
+        bob.Focus();
+        Key(VK_F2);
+        alice.Focus();
+        Key(VK_F2);
+        ASSERT_FALSE(alice.WaitRound({"running 1", "view 1 status 3"}, 10000).empty()) << alice.Round();
+
+        // Alice shoots straight up until her board is out.
+        bool lost = false;
+        for (int i = 0; i < 12 && !lost; i++) {
+            alice.Focus();
+            alice.Shoot(89);
+            for (int w = 0; w < 15 && !lost; w++, Sleep(100))
+                lost = JsonInt(server.Request("\"op\": \"state\", \"table\": " + std::to_string(server.table)),
+                               "status") == 4;
+        }
+        ASSERT_TRUE(lost) << "alice's board was never lost: " << alice.Round();
+
+        // What alice told the server about her board, in order: its last entry is a drop's echo.
+        std::string told;
+        for (int at = 0;;) {
+            std::string m = server.Next(at, 0, -1, 0);
+            if (m.empty())
+                break;
+            at = int(JsonInt(m, "index")) + 1;
+            const long long id = JsonInt(m, "id");
+            if (id == GM_LAUNCH || id == GM_CEILING_DOWN || id == GM_FALL)
+                told += id == GM_LAUNCH ? "L" : id == GM_FALL ? "F" : "D";
+        }
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), 'D') << "alice's launches (L), falls (F) and drops (D): " << told;
+
+        // Her board's ceiling and cells as each client holds them once the round is over.
+        auto copyOf = [](const Table& t, int view) {
+            const std::string line = ViewLine(t.WaitRound({"shown 1"}), view);
+            const size_t ceiling = line.find(" ceiling "), cells = line.find(" cells ");
+            if (ceiling == std::string::npos || cells == std::string::npos)
+                return std::string("no dump");
+            return line.substr(ceiling, line.find(" queue ") - ceiling) + line.substr(cells);
+        };
+        const std::string own = copyOf(alice, 0);
+        const long drops = long(std::count(told.begin(), told.end(), 'D'));
+        EXPECT_EQ(own.substr(0, own.find(" cells ")), " ceiling " + std::to_string(drops)) << "every drop on her own";
+        EXPECT_EQ(copyOf(bob, 1), own) << "bob's copy of alice's board";
+        EXPECT_EQ(copyOf(eve, 0), own) << "the spectator's copy of alice's board";
+    }
 }
