@@ -120,9 +120,11 @@ protected:
         EXPECT_EQ(JsonInt(session.RecvMsg(20), "id"), 0x200);
         clientPid = ChildOf(pi.dwProcessId, 5000);
         ASSERT_NE(clientPid, 0u);
-        window = WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); });
-        ASSERT_TRUE(window != NULL);
+        ASSERT_TRUE(WaitForWindow(clientPid, 20000, [](HWND h) { return !IsMessageBox(h); }) != NULL);
         ASSERT_FALSE(WaitDump(dump, "local").empty()) << "no round dump";
+        // The table writes its dump once it is set up, when its loading window is gone.
+        window = WaitForWindow(clientPid, 5000, [](HWND h) { return !IsMessageBox(h); });
+        ASSERT_TRUE(window != NULL);
     }
     void TearDown() override
     {
