@@ -1,8 +1,8 @@
 // Fuzz target of the game messages' door and handlers: the first byte picks a message id of
 // the table (or, past its end, takes the next four bytes as a raw id); the rest is the body.
 // A body the door passes is handed to its handler on a recording table; a refused start or
-// reset only reports its verdict. The first run also
-// replays the case table and stops on any verdict that differs from it.
+// reset only reports its verdict. The first run also replays the case table and stops on any
+// verdict that differs from it.
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>

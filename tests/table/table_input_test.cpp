@@ -32,6 +32,7 @@ namespace {
 #define GM_SEAT_STATUS 0x8002D02Fu
 #define GM_EMERGENCY_STATE 0x8002D032u
 #define GM_RESULT 0x8002D024u
+#define GM_BACK_TO_SEAT 0x8002D01Du
 #define GM_LAUNCH 0x0002D005u
 #define GM_FALL 0x0002D007u
 #define GM_POP_SEQUENCE 0x8002D025u
@@ -344,6 +345,16 @@ TEST_F(TableInput, TeamAndStartButtonsAndTheStartKeySendTheirMessages)
     EXPECT_EQ(Next(), Sent(GM_READY, Body().u32(2).u32(0)));
     ClickButton(kTeamB);
     EXPECT_EQ(Next(), Marker()) << "team B stays disabled while ready";
+
+    // Back to the seat: the team is free again, and once the box is answered its button
+    // shows it among the enabled three.
+    ASSERT_TRUE(Send(M(GM_BACK_TO_SEAT, Body().u32(2).bytes)));
+    EXPECT_EQ(Next(), Sent(GM_TEAM, Body().u32(2).u32(0)));
+    HWND box = WaitForWindow(clientPid, 10000, IsThemedMessageBox);
+    ASSERT_TRUE(box != NULL) << "no box for the return to the seat";
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ASSERT_FALSE(WaitDump(dump, "view 0 status 1 team 0").empty()) << ReadTextFile(dump);
+    expectTeamShown(kTeamFree);
 }
 
 TEST_F(TableInput, TheRoundsStartCentresTheCursorOnlyWhenTheTableItselfHasTheFocus)
