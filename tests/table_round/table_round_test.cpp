@@ -357,6 +357,30 @@ public:
     HWND window = NULL;
 };
 
+// Alice (seat 0) and bob (seat 1) at the table on `port` and eve (seat 4), who watches alice.
+struct ThreeAtTable
+{
+    ThreeAtTable(int port, const std::string& dir, const std::string& layout)
+        : alice(port, "1", "alice", dir, layout), bob(port, "2", "bob", dir, layout), eve(port, "5", "eve", dir, layout)
+    {
+    }
+    // Waits for the three windows, places them apart and waits for their round dumps.
+    ::testing::AssertionResult Open()
+    {
+        if (!alice.Open() || !bob.Open() || !eve.Open())
+            return ::testing::AssertionFailure() << "a table window did not open";
+        SetWindowPos(eve.window, HWND_BOTTOM, 384, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        SetWindowPos(bob.window, HWND_TOP, 384, 288, 0, 0, SWP_NOSIZE);
+        SetWindowPos(alice.window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
+        for (const Table* t : {&alice, &bob, &eve})
+            if (t->WaitRound({"local"}).empty())
+                return ::testing::AssertionFailure() << t->name << " writes no round dump";
+        return ::testing::AssertionSuccess();
+    }
+
+    Table alice, bob, eve;
+};
+
 // Waits until every board equals the first; returns the last boards read.
 std::vector<std::string> SameBoards(const std::vector<std::pair<const Table*, int>>& views, DWORD ms = 6000)
 {
@@ -473,15 +497,9 @@ TEST_F(TableRound, TwoPlayersAndASpectatorPlayARoundToTheResults)
     fputs("1 2\n", f);
     fclose(f);
 
-    Table alice(port, "1", "alice", dir, layout);
-    Table bob(port, "2", "bob", dir, layout);
-    Table eve(port, "5", "eve", dir, layout);   // seat 4 watches seat 0
-    ASSERT_TRUE(alice.Open() && bob.Open() && eve.Open()) << "a table window did not open";
-    SetWindowPos(eve.window, HWND_BOTTOM, 384, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowPos(bob.window, HWND_TOP, 384, 288, 0, 0, SWP_NOSIZE);
-    SetWindowPos(alice.window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-    for (const Table* t : {&alice, &bob, &eve})
-        ASSERT_FALSE(t->WaitRound({"local"}).empty()) << t->name << " writes no round dump";
+    ThreeAtTable three(port, dir, layout);
+    ASSERT_TRUE(three.Open());
+    Table &alice = three.alice, &bob = three.bob, &eve = three.eve;
 
     // Teams by the skin buttons, ready by the Start key (alice) and the start button (bob).
     alice.Focus();
@@ -965,15 +983,9 @@ TEST_F(TableRound, TheDropThatEndsABoardReachesEveryCopy)
         const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
         const std::string layout = dir + "empty_board.txt";
 
-        Table alice(port, "1", "alice", dir, layout);
-        Table bob(port, "2", "bob", dir, layout);
-        Table eve(port, "5", "eve", dir, layout);   // seat 4 watches seat 0
-        ASSERT_TRUE(alice.Open() && bob.Open() && eve.Open()) << "a table window did not open";
-        SetWindowPos(eve.window, HWND_BOTTOM, 384, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-        SetWindowPos(bob.window, HWND_TOP, 384, 288, 0, 0, SWP_NOSIZE);
-        SetWindowPos(alice.window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE);
-        for (const Table* t : {&alice, &bob, &eve})
-            ASSERT_FALSE(t->WaitRound({"local"}).empty()) << t->name << " writes no round dump";
+        ThreeAtTable three(port, dir, layout);
+        ASSERT_TRUE(three.Open());
+        Table &alice = three.alice, &bob = three.bob, &eve = three.eve;
         bob.Focus();
         Key(VK_F2);
         alice.Focus();
