@@ -9,6 +9,7 @@ import socket
 import struct
 import subprocess
 import sys
+import threading
 import time
 
 HOST = "127.0.0.1"
@@ -68,6 +69,23 @@ def close_listener(s):
     except OSError:
         pass
     s.close()
+
+
+def start_accepting(listen, serve, activity=None, nodelay=True):
+    """Accepts connections on `listen` until it closes, in a thread of its own; each connection
+    is served by serve(sock) in another. `activity` is called at each accept."""
+    def loop():
+        while True:
+            try:
+                sock, _ = listen.accept()
+            except OSError:
+                return
+            if activity:
+                activity()
+            if nodelay:
+                sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+            threading.Thread(target=serve, args=(sock,), daemon=True).start()
+    threading.Thread(target=loop, daemon=True).start()
 
 
 def write_ini(path, section, values):

@@ -192,17 +192,7 @@ class Chat:
         self.lines = []     # (name, text) relayed, for the control's chat op
         self.listen = netpeer.listener(port)
         self.port = self.listen.getsockname()[1]
-        threading.Thread(target=self.accept_loop, daemon=True).start()
-
-    def accept_loop(self):
-        while True:
-            try:
-                sock, _ = self.listen.accept()
-            except OSError:
-                return
-            self.table.activity()
-            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-            threading.Thread(target=self.serve, args=(sock,), daemon=True).start()
+        netpeer.start_accepting(self.listen, self.serve, table.activity)
 
     @staticmethod
     def take(buf):
@@ -312,7 +302,7 @@ class Table:
         self.listen = netpeer.listener(int(s.get("port", 0)))
         self.port = self.listen.getsockname()[1]
         self.chat = Chat(self, int(s.get("chat_port", 0)))
-        threading.Thread(target=self.accept_loop, daemon=True).start()
+        netpeer.start_accepting(self.listen, self.serve, self.activity)
 
     @staticmethod
     def default_cells(rng, rows):
@@ -324,16 +314,6 @@ class Table:
         return bytes(out)
 
     # --- connections ---------------------------------------------------------------------
-
-    def accept_loop(self):
-        while True:
-            try:
-                sock, _ = self.listen.accept()
-            except OSError:
-                return
-            self.activity()
-            sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
-            threading.Thread(target=self.serve, args=(sock,), daemon=True).start()
 
     def serve(self, sock):
         conn = Connection(sock)

@@ -265,15 +265,7 @@ class Proxy:
         self.log = []
         self.listen = listener()
         self.port = self.listen.getsockname()[1]
-        threading.Thread(target=self.accept_loop, daemon=True).start()
-
-    def accept_loop(self):
-        while True:
-            try:
-                c, _ = self.listen.accept()
-            except OSError:
-                return
-            threading.Thread(target=self.serve, args=(c,), daemon=True).start()
+        netpeer.start_accepting(self.listen, self.serve, nodelay=False)
 
     def finish(self, c, reply, dest):
         cfg = self.cfg
