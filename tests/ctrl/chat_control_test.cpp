@@ -182,6 +182,7 @@ TEST_F(ChatPane, LogsInSendsTypedLinesAndShowsTheServersLinesWithTheirNames)
 {
     ChatServer server;
     ASSERT_NE(server.port, 0);
+    strcpy(g_launchRecord.chatHost, "localhost");  // by name: looked up first
     ASSERT_TRUE(Login(server.port));
     ASSERT_TRUE(server.Accept());
     EXPECT_EQ(server.Read(8), Frame(1, "alice"));

@@ -153,7 +153,9 @@ TEST(ControlContainer, PassesEveryArgumentKindAndReturnsFailuresAsValues)
     EXPECT_TRUE(chat.SetLoginLabels((long)(LONG_PTR)labels, sizeof labels));
     labels[3] = 21;  // sizes that do not add up to the total
     EXPECT_FALSE(chat.SetLoginLabels((long)(LONG_PTR)labels, sizeof labels));
-    // Connecting is under way once the host's look-up is; a log-in without a record fails.
+    // Connecting is under way (to a port where nothing listens); a log-in without a record fails.
+    chat.SetServerHost("127.0.0.1");
+    chat.SetServerPort(1);
     EXPECT_TRUE(chat.Connect());
     EXPECT_FALSE(chat.Login(0, 0, "a", "b", NULL, 1, 0));
 
@@ -321,17 +323,17 @@ TEST(ChatLogin, HandsTheChatServerAndTheLoginRecordsToTheControl)
     ASSERT_TRUE(
         chat.Create(NULL, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 150), &parent.wnd, 1));
     LaunchRecord saved = g_launchRecord;
-    strcpy(g_launchRecord.chatHost, "chat.example");
-    g_launchRecord.chatPort = 9100;
+    strcpy(g_launchRecord.chatHost, "127.0.0.1");
+    g_launchRecord.chatPort = 1;
     strcpy(g_launchRecord.name, "alice");
-    // A host by name: the log-in is on its way once its look-up is.
+    // The log-in is on its way once the connect is (nothing listens on port 1).
     EXPECT_TRUE(LoginChatControl(&chat, 0, 0, NULL));
     CString host;
     short port = 0;
     chat.GetProperty(18, VT_BSTR, &host);
     chat.GetProperty(19, VT_I2, &port);
-    EXPECT_STREQ((LPCTSTR)host, "chat.example");
-    EXPECT_EQ(port, 9100);
+    EXPECT_STREQ((LPCTSTR)host, "127.0.0.1");
+    EXPECT_EQ(port, 1);
     EXPECT_FALSE(LoginChatControl(NULL, 0, 0, NULL));
     g_launchRecord = saved;
 }
