@@ -122,7 +122,7 @@ private:
     HWND m_hNet;           // message-only window that gets the socket's events
     SOCKET m_sock;         // the chat server connection, or INVALID_SOCKET
     HANDLE m_resolving;    // the host name's look-up under way, or NULL
-    char m_hostent[MAXGETHOSTSTRUCT];  // the look-up's answer
+    alignas(8) char m_hostent[MAXGETHOSTSTRUCT];  // the look-up's answer (a hostent)
     State m_state;
     std::string m_out;     // frames not yet taken by the socket (at most kMaxOut bytes)
     std::string m_in;      // bytes received, not yet a whole frame
