@@ -462,6 +462,34 @@ std::string Unchangeable(std::string dump)
     return dump;
 }
 
+// A table of the fixture's server with these players and settings; its game and chat ports.
+bool MakeTable(TableServer& server, const std::string& fields, int* port, int* chatPort)
+{
+    const std::string made = server.Request("\"op\": \"table\", " + fields);
+    if (!JsonTrue(made, "ok"))
+        return false;
+    server.table = int(JsonInt(made, "table"));
+    *port = int(JsonInt(made, "port"));
+    *chatPort = int(JsonInt(made, "chat_port"));
+    return *port > 0 && *chatPort > 0;
+}
+
+// The folder of the round's dumps, with a layout file that puts nothing on the boards; false
+// when the file cannot be written.
+bool RoundFolder(std::string* dir, std::string* layout)
+{
+    *dir = ProgramFolder() + "..\\tests\\table_round\\";
+    CreateDirectoryA(dir->c_str(), NULL);
+    *layout = *dir + "empty_board.txt";
+    FILE* f = fopen(layout->c_str(), "w");
+    if (!f)
+        return false;
+    for (int r = 0; r < 14; r++)
+        fputs("........\n", f);
+    fputs("1 2\n", f);
+    return fclose(f) == 0;
+}
+
 }  // namespace
 
 class TableRound : public ::testing::Test
@@ -487,15 +515,8 @@ TEST_F(TableRound, TwoPlayersAndASpectatorPlayARoundToTheResults)
     server.table = int(JsonInt(made, "table"));
     const int port = int(JsonInt(made, "port"));
 
-    const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
-    CreateDirectoryA(dir.c_str(), NULL);
-    const std::string layout = dir + "empty_board.txt";
-    FILE* f = fopen(layout.c_str(), "w");
-    ASSERT_TRUE(f);
-    for (int r = 0; r < 14; r++)
-        fputs("........\n", f);
-    fputs("1 2\n", f);
-    fclose(f);
+    std::string dir, layout;
+    ASSERT_TRUE(RoundFolder(&dir, &layout));
 
     ThreeAtTable three(port, dir, layout);
     ASSERT_TRUE(three.Open());
@@ -746,8 +767,8 @@ TEST_F(TableRound, ALateSpectatorSeesTheRunningRoundAndADroppedPlayerLoses)
     ASSERT_TRUE(JsonTrue(made, "ok")) << made;
     server.table = int(JsonInt(made, "table"));
     const int port = int(JsonInt(made, "port"));
-    const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
-    const std::string layout = dir + "empty_board.txt";
+    std::string dir, layout;
+    ASSERT_TRUE(RoundFolder(&dir, &layout));
 
     Table alice(port, "1", "alice", dir, layout);
     auto bob = std::make_unique<Table>(port, "2", "bob", dir, layout);
@@ -787,37 +808,6 @@ TEST_F(TableRound, ALateSpectatorSeesTheRunningRoundAndADroppedPlayerLoses)
     EXPECT_NE(e.find("view 0 status 4"), std::string::npos) << eve.Round();
 }
 
-namespace {
-
-// A table of the fixture's server with these players and settings; its game and chat ports.
-bool MakeTable(TableServer& server, const std::string& fields, int* port, int* chatPort)
-{
-    const std::string made = server.Request("\"op\": \"table\", " + fields);
-    if (!JsonTrue(made, "ok"))
-        return false;
-    server.table = int(JsonInt(made, "table"));
-    *port = int(JsonInt(made, "port"));
-    *chatPort = int(JsonInt(made, "chat_port"));
-    return *port > 0 && *chatPort > 0;
-}
-
-// The folder of the round's dumps, with a layout file that puts nothing on the boards.
-std::string RoundFolder(std::string* layout)
-{
-    const std::string dir = ProgramFolder() + "..\\tests\\table_round\\";
-    CreateDirectoryA(dir.c_str(), NULL);
-    *layout = dir + "empty_board.txt";
-    if (FILE* f = fopen(layout->c_str(), "w")) {
-        for (int r = 0; r < 14; r++)
-            fputs("........\n", f);
-        fputs("1 2\n", f);
-        fclose(f);
-    }
-    return dir;
-}
-
-}  // namespace
-
 // Two clients at one table chat through its chat server: a line typed into one pane shows in
 // both with the sender's name; when the chat server lets them go, each pane says so and a line
 // typed then says at once that it did not go out, while the table goes on.
@@ -828,8 +818,8 @@ TEST_F(TableRound, TwoPlayersChatThroughTheTablesChatServer)
     int port = 0, chatPort = 0;
     ASSERT_TRUE(MakeTable(server, "\"players\": [\"alice\", \"bob\"], \"item_every\": 0, \"drop_every\": 0",
                           &port, &chatPort));
-    std::string layout;
-    const std::string dir = RoundFolder(&layout);
+    std::string dir, layout;
+    ASSERT_TRUE(RoundFolder(&dir, &layout));
     Table alice(port, "1", "alice", dir, layout, chatPort);
     Table bob(port, "2", "bob", dir, layout, chatPort);
     ASSERT_TRUE(alice.Open() && bob.Open()) << "a table window did not open";
@@ -889,8 +879,8 @@ TEST_F(TableRound, FourPlayersInTwoTeamsPlayARoundToTheResults)
                                       Hex(std::string(255, '\5')) + "\", \"cells\": \"" + Hex(cells) +
                                       "\", \"item_every\": 0, \"drop_every\": 0, \"back_delay\": 30",
                           &port, &chatPort));
-    std::string layout;
-    const std::string dir = RoundFolder(&layout);
+    std::string dir, layout;
+    ASSERT_TRUE(RoundFolder(&dir, &layout));
     Table alice(port, "1", "alice", dir, layout, chatPort);
     Table bob(port, "2", "bob", dir, layout, chatPort);
     Table carol(port, "3", "carol", dir, layout, chatPort);
