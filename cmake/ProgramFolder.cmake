@@ -5,6 +5,7 @@
 if(NOT WIN32 OR TV_LIBFUZZER)
   return()
 endif()
+# (The preset names the folder; a tree configured without it gets the same one.)
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX ${CMAKE_BINARY_DIR}/Tessavune CACHE PATH "The program folder" FORCE)
 endif()

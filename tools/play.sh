@@ -19,7 +19,7 @@ bash tools/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "${TV_JOBS:-$(nproc)}"
 # The program folder as a user gets it, apart from the tests: build/windows/Tessavune.
-cmake --install build/windows >/dev/null
+cmake --install build/windows --prefix build/windows/Tessavune >/dev/null
 
 listening() {
     python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $port), 1).close()" 2>/dev/null

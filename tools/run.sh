@@ -8,7 +8,7 @@ bash tools/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j "$(nproc)"
 # The program folder as a user gets it, apart from the tests: build/windows/Tessavune.
-cmake --install build/windows >/dev/null
+cmake --install build/windows --prefix build/windows/Tessavune >/dev/null
 [ -n "${DISPLAY:-}" ] && export TV_USE_DISPLAY=1
 cd build/windows/Tessavune
 # The chat, portrait and web page control stand-ins are COM servers: register them in the prefix.
