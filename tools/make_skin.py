@@ -351,17 +351,21 @@ def shooter_base():
 
 
 def shooter_right():
-    # The table centres this box 5 pixels plus a radius right of the last row's sixth cell, and
-    # draws the next pop 50 right of the shooter and 15 below it: 19 left of the box's centre.
-    w, h = 80, 44
+    # The table centres this box 5 pixels plus a radius right of the last row's sixth cell,
+    # which moves by a radius as the ceiling's rows change the stagger, and draws the next pop
+    # 50 right of the shooter and 15 below it: 35 or 19 left of the box's centre. The pop's
+    # well reaches over both places.
+    w, h = 112, 44
     img = Image.new("RGB", (w, h), BLACK)
     m = Image.new("L", (w, h), 0)
     d, md = ImageDraw.Draw(img), ImageDraw.Draw(m)
     d.rounded_rectangle([1, 2, w - 2, h - 2], 10, fill=(60, 80, 124), outline=(180, 200, 240), width=2)
     md.rounded_rectangle([1, 2, w - 2, h - 2], 10, fill=255)
-    cx, cy = w // 2 - 19, h // 2 - 1
-    d.ellipse([cx - 16, cy - 16, cx + 16, cy + 16], fill=(22, 34, 64), outline=(120, 150, 200))
-    d.text((w - 18, h / 2), "下", font=font(12), anchor="mm", fill=(200, 215, 240))
+    cy = h // 2 - 1
+    left, right = w // 2 - 35, w // 2 - 19
+    d.rounded_rectangle([left - 16, cy - 16, right + 16, cy + 16], 16, fill=(22, 34, 64),
+                        outline=(120, 150, 200))
+    d.text((w - 22, h / 2), "下", font=font(12), anchor="mm", fill=(200, 215, 240))
     return no_black(img), m.convert("RGB")
 
 

@@ -44,10 +44,11 @@ zoom "$shot" 142x48+16+243 300% zoom_score_row_side.png
 third=$(near 135x12+332+490 white 10%)
 echo "score line: $third white pixels"
 [ "$third" -gt 10 ] || fail "the local score row shows no third line"
-# The next pop, 50 right of the shooter and 15 below it (410,439), covers its box's empty disc.
-uncovered=$(near 36x36+392+421 "rgb(22,34,64)" 3%)
-echo "next pop: $uncovered pixels of its box's disc uncovered"
-[ "$uncovered" -lt 20 ] || fail "the next pop lies beside its box ($uncovered pixels of the disc show)"
+# The next pop, 50 right of the shooter and 15 below it (410,439), lies in its box's well:
+# beyond the pop's round edge, within 15 pixels of its centre, no part of the box's plate shows.
+plate=$(near 30x30+395+424 "rgb(60,80,124)" 3%)
+echo "next pop: $plate pixels of the box's plate beside it"
+[ "$plate" -lt 8 ] || fail "the next pop lies beside its box's well ($plate pixels of the plate show)"
 
 # The settings button (512,564, 34 x 34): the dialog comes above the table.
 $run startup_probe.exe click 529 581 || fail "cannot click the settings button"
