@@ -51,8 +51,9 @@ HWND MakeHost()
     wc.lpszClassName = "ListBenchHost";
     wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
     RegisterClassA(&wc);
-    HWND h = CreateWindowExA(0, "ListBenchHost", "list bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, NULL,
-                             NULL, wc.hInstance, NULL);
+    // Topmost: another program's window over it on the display would change what painting costs.
+    HWND h = CreateWindowExA(WS_EX_TOPMOST, "ListBenchHost", "list bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth,
+                             kHeight, NULL, NULL, wc.hInstance, NULL);
     return h;
 }
 
