@@ -13,7 +13,8 @@ spectators, on 127.0.0.1 only.
 What the table does
   Log-in (0x200): a seat 0..3 must be free and, when the table has a list of players, the
   name must be that seat's; seats 4 and up watch. The reply lists the table's players
-  (the list, or the players logged in so far) and the joiner's own entry.
+  (the list, or the players logged in so far) and the joiner's own entry; then come every
+  player's score and the others' teams.
   Relayed to the others: team, launch, fall, pet, added pop, queued item, an echoed
   ceiling move of the owner; to everybody, the sender included: ready, item use, emergency.
   A message that names another seat than the sender's, or whose length does not fit, is
@@ -391,14 +392,13 @@ class Table:
         return True
 
     def catch_up(self, conn, seat):
-        """What a late joiner needs: teams, scores and a running round's boards."""
+        """What a joiner needs: teams, every player's score (his own too, zeros as well: the
+        client draws the names of the score panel when a score comes) and a running round's
+        boards."""
         for p in self.players.values():
-            if p.seat == seat:
-                continue
-            if p.team:
+            if p.team and p.seat != seat:
                 conn.send(frame(GM_TEAM, words(p.seat, p.team)))
-            if p.score:
-                conn.send(frame(GM_SCORE, words(p.seat, p.score)))
+            conn.send(frame(GM_SCORE, words(p.seat, p.score)))
         if not self.in_round:
             return
         conn.send(frame(GM_POP_SEQUENCE, self.sequence))

@@ -239,6 +239,27 @@ class TableServerTest(unittest.TestCase):
         self.assertFalse(state["round"])
         self.assertEqual([(p["status"], p["score"]) for p in state["players"]], [(1, 10), (1, -10)])
         self.assertEqual(state["players"][1]["board"].split("\n")[11], "...6....")
+        # A watcher who comes now gets the scores as they stand.
+        self.assertEqual(self.scores(self.join(b"zed", 7), 2), {0: 10, 1: -10})
+
+    def scores(self, client, count):
+        """The first `count` scores a client got, as {seat: score}."""
+        out = {}
+        for _ in range(count):
+            m = client.wait(ts.GM_SCORE)
+            self.assertIsNotNone(m, "scores so far: %r" % out)
+            seat, score = struct.unpack("<Ii", m[2])
+            out[seat] = score
+        return out
+
+    def test_every_joiner_gets_every_players_score(self):
+        # The client draws the score panel's names and scores when a score comes: a joiner
+        # needs one for each player, his own and the zeros too.
+        self.table(players=["alice", "bob", "carol"])
+        cases = [(b"alice", 0), (b"bob", 1), (b"eve", 5)]
+        for name, seat in cases:
+            with self.subTest(name=name):
+                self.assertEqual(self.scores(self.join(name, seat), 3), {0: 0, 1: 0, 2: 0})
 
     def test_a_player_who_drops_loses_and_the_board_follows_falls_and_the_ceiling(self):
         alice, bob, eve = self.round_of_two(drop_every=1)
