@@ -16,7 +16,9 @@ What the table does
   (the list, or the players logged in so far) and the joiner's own entry; then come every
   player's score and the others' teams.
   Relayed to the others: team, launch, fall, pet, added pop, queued item, an echoed
-  ceiling move of the owner; to everybody, the sender included: ready, item use, emergency.
+  ceiling move of the owner (also the launches, falls and added pops of a board that went
+  out, until its owner is back at his seat: he made them before he heard it); to everybody,
+  the sender included: ready, item use, emergency.
   A message that names another seat than the sender's, or whose length does not fit, is
   dropped; spectators' messages are not relayed.
   When every connected player is ready, the round starts: the colour sequence, the
@@ -478,8 +480,11 @@ class Table:
                 p.board.down()
                 self.broadcast(raw, skip=seat)
                 self.check_board(p)
-        elif p.status != PLAYING:
+        elif p.status not in (PLAYING, LOST, WON):
             return
+        # A board's moves are the owner's own: the launches and falls he sent before he heard
+        # that his board is out (or the round over) are on his screen, so they are relayed
+        # too, without items or drops.
         elif mid == GM_LAUNCH and len(body) >= 28 and word(0) == seat:
             cleared, fallen = word(5), word(6)
             if len(body) != 28 + 2 * (cleared + fallen):
@@ -488,9 +493,10 @@ class Table:
             for i in range(cleared + fallen):
                 p.board.clear(struct.unpack_from("<H", body, 28 + 2 * i)[0])
             p.pop_index += 1
-            p.launches += 1
             self.broadcast(raw, skip=seat)
-            self.after_launch(p)
+            if p.status == PLAYING:
+                p.launches += 1
+                self.after_launch(p)
         elif mid == GM_FALL and len(body) >= 8 and word(0) == seat and len(body) == 8 + 2 * word(1):
             for i in range(word(1)):
                 p.board.clear(struct.unpack_from("<H", body, 8 + 2 * i)[0])
@@ -499,6 +505,8 @@ class Table:
             p.board.put(body[5], body[6], body[4])
             self.broadcast(raw, skip=seat)
             self.check_board(p)
+        elif p.status != PLAYING:
+            return
         elif mid == GM_ITEM_QUEUED and len(body) == 8 and word(0) == seat:
             self.broadcast(raw, skip=seat)
         elif mid == GM_USE_ITEM and len(body) == 16 and word(0) == seat:

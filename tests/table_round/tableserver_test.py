@@ -313,6 +313,29 @@ class TableServerTest(unittest.TestCase):
                 self.tearDown()
                 self.setUp()
 
+    def test_moves_sent_before_the_end_was_heard_reach_the_others(self):
+        # Bob's launch into row 11 ends his board and the round; the launch and fall he sent
+        # before the end reached him are on his screen and must be on everybody's. Once he is
+        # back at his seat, a launch is dropped.
+        alice, bob, eve = self.round_of_two(cells=full_cells(9).hex())
+        bob.wait(ts.GM_GAME_START)
+        late = [(ts.GM_LAUNCH, launch(1, 90, 5, 11, 3)), (ts.GM_LAUNCH, launch(1, 80, 6, 10, 5)),
+                (ts.GM_FALL, words(1, 1) + struct.pack("<H", 0x0001))]
+        for mid, body in late:
+            bob.send(mid, body)
+        for c in (alice, eve):
+            for mid, body in late:
+                got = c.wait(mid)
+                self.assertIsNotNone(got, "not relayed: %x %s" % (mid, body.hex()))
+                self.assertEqual(got[2], body)
+        self.assertEqual(alice.wait(ts.GM_RESULT)[2], words(10, -10, 0, 0) + words(1, 2, 0, 0))
+        board = self.t.state()["players"][1]["board"].split("\n")
+        self.assertEqual((board[0][1], board[10][5], board[11][3]), (".", "6", "5"))
+        self.assertIsNotNone(bob.wait(ts.GM_BACK_TO_SEAT))
+        bob.send(ts.GM_LAUNCH, launch(1, 90, 7, 10, 4))
+        self.assertNotIn(ts.GM_LAUNCH, alice.ids() + eve.ids(0))
+        self.assertIsNone(bob.wait(ts.GM_ITEM_GIVEN, 0), "no item for a launch after the end")
+
     def test_alone_the_round_ends_with_the_lost_board(self):
         self.table(players=["alice"], cells=full_cells(11).hex())
         alice = self.join(b"alice", 0)
