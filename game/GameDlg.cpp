@@ -447,8 +447,7 @@ void CGameDlg::OnGetMinMaxInfo(MINMAXINFO* info)
 // come over it since it opened.
 BOOL CGameDlg::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    // The hit-test code comes as the low word: HTERROR (-2) reads 0xFFFE.
-    if (short(nHitTest) == HTERROR && (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
+    if (nHitTest == UINT(HTERROR) && (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)) {
         HWND popup = ::GetLastActivePopup(m_hWnd);
         if (popup && popup != m_hWnd && ::IsWindowEnabled(popup)) {
             ::BringWindowToTop(popup);

@@ -217,7 +217,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
       break;
     case AfxSig_b_Wuu:
       lResult = (this->*HandlerAs<BOOL (CWnd::*)(CWnd*, UINT, UINT)>(pfn))(
-          FromHandle(reinterpret_cast<HWND>(wParam)), LOWORD(lParam), HIWORD(lParam));
+          FromHandle(reinterpret_cast<HWND>(wParam)),
+          static_cast<UINT>(static_cast<short>(LOWORD(lParam))), HIWORD(lParam));
       break;
     case AfxSig_v_uuScroll:
       (this->*HandlerAs<void (CWnd::*)(UINT, UINT, CScrollBar*)>(pfn))(

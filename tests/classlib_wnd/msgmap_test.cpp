@@ -141,6 +141,9 @@ TEST_F(MessageMapTest, EntriesCrackArgumentsAndReturnResults) {
       {WM_SETFOCUS, reinterpret_cast<WPARAM>(button.m_hWnd), 0, "OnSetFocus:wnd", 0},
       {WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE),
        "OnSetCursor:self,1,512", 1},
+      // A negative hit-test code arrives sign-extended, so that it equals HTERROR as a UINT.
+      {WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd.m_hWnd), MAKELPARAM(HTERROR, WM_LBUTTONDOWN),
+       "OnSetCursor:self,4294967294,513", 1},
       {WM_APP + 5, 2, 3, "OnApp:2,3", 5},
       {kRegisteredMsg, 9, 0, "OnRegistered:9", 99},
       {WM_COMMAND, kIdCmdOne, 0, "OnCmdOne", 1},
