@@ -7,6 +7,7 @@
 
 #include "ODHeaderDrag.h"
 #include "ODHeaderLayout.h"
+#include "ODPaintBuffered.h"
 #include "ODTheme.h"
 #include "Surface16.h"
 
@@ -465,31 +466,13 @@ void CODHeaderCtrl::DrawItem(CDC* dc, int left, int top, int right, int bottom, 
     ::SetBkMode(hdc, oldMode);
 }
 
-namespace
+void CODHeaderCtrl::PaintPart(CDC* dc, const RECT& part)
 {
-// Paints through a memory DC the size of clip, copied back to target at clip.
-template <class F>
-void Buffered(HDC target, const RECT& clip, BOOL buffered, F paint)
-{
-    const int w = clip.right - clip.left, h = clip.bottom - clip.top;
-    HDC mem = buffered ? ::CreateCompatibleDC(target) : NULL;
-    HBITMAP bitmap = mem != NULL ? ::CreateCompatibleBitmap(target, w, h) : NULL;
-    if (bitmap == NULL) {
-        if (mem != NULL)
-            ::DeleteDC(mem);
-        paint(target);
-        return;
-    }
-    HGDIOBJ old = ::SelectObject(mem, bitmap);
-    ::SetWindowOrgEx(mem, clip.left, clip.top, NULL);
-    paint(mem);
-    ::SetWindowOrgEx(mem, 0, 0, NULL);
-    ::BitBlt(target, clip.left, clip.top, w, h, mem, 0, 0, SRCCOPY);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bitmap);
-    ::DeleteDC(mem);
+    if (m_buffered)
+        ODPaintBuffered(dc, part, [&](CDC* to) { Paint(to, part); });
+    else
+        Paint(dc, part);
 }
-} // namespace
 
 void CODHeaderCtrl::OnPaint()
 {
@@ -497,7 +480,7 @@ void CODHeaderCtrl::OnPaint()
     RECT clip;
     if (::GetClipBox(dc.m_hDC, &clip) == NULLREGION || ::IsRectEmpty(&clip))
         return;
-    Buffered(dc.m_hDC, clip, m_buffered, [&](HDC hdc) { Paint(CDC::FromHandle(hdc), clip); });
+    PaintPart(&dc, clip);
 }
 
 LRESULT CODHeaderCtrl::OnPrintClient(WPARAM wParam, LPARAM)
@@ -507,7 +490,7 @@ LRESULT CODHeaderCtrl::OnPrintClient(WPARAM wParam, LPARAM)
     GetClientRect(&client);
     if (target == NULL || ::IsRectEmpty(&client))
         return 0;
-    Buffered(target, client, m_buffered, [&](HDC hdc) { Paint(CDC::FromHandle(hdc), client); });
+    PaintPart(CDC::FromHandle(target), client);
     return 0;
 }
 

@@ -75,6 +75,8 @@ protected:
     ODHeaderItemEx* ItemEx(int column);
     // Paints the whole header into dc (clip: the part to paint, client coordinates).
     void Paint(CDC* dc, const RECT& clip);
+    // Paint of that part, through an off-screen bitmap when the header is buffered.
+    void PaintPart(CDC* dc, const RECT& part);
 
     afx_msg int OnCreate(LPCREATESTRUCT cs);
     afx_msg void OnPaint();
